@@ -1,0 +1,53 @@
+#pragma once
+// The headless driver's command interpreter: reads one command a line and
+// drives a real game on the headless platform. Tests use it in process; the
+// deckwood-script front end wraps it around standard input or a file.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/headless/headless.h"
+
+class ScriptRunner {
+public:
+    struct Options {
+        GameOptions game;
+        std::string lang = "en"; // the desktop language the game sees
+    };
+    explicit ScriptRunner(Options options);
+    ~ScriptRunner();
+
+    Game& game() { return *game_; }
+    headless::RecordingAudio& audio() { return audio_; }
+    headless::FixedDevice& device() { return device_; }
+
+    // Runs one command line. Output goes to out; false with a message in
+    // error when the line is not a valid command.
+    bool run_line(const std::string& line, std::ostream& out, std::string& error);
+    // Runs every line of in; returns the process exit code (0 success).
+    int run_stream(std::istream& in, std::ostream& out, std::ostream& err);
+    bool finished() const { return finished_; }
+
+    void frames(int n);
+    void tap(double x, double y);
+    std::string dump();
+
+    // Draws the current frame into a PNG file; installed by the front end
+    // that can draw offscreen.
+    static std::function<bool(Game&, const std::string&)>& screenshot_hook();
+
+private:
+    headless::RecordingAudio audio_;
+    headless::FixedDevice device_;
+    std::unique_ptr<Game> game_;
+    int line_no_ = 0;
+    bool finished_ = false;
+};
+
+// The level screen installs this so the driver can set up test boards: the
+// board card nearest to (x, y) becomes the given card, with the value if given.
+using CardSetter = std::function<bool(Game&, double x, double y, int card,
+                                      std::optional<double> value)>;
+CardSetter& driver_card_setter();

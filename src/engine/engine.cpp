@@ -1,0 +1,262 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+class SilentAudio : public Audio {
+public:
+    void play(const std::string&, bool, double, double) override {}
+    void stop(const std::string&) override {}
+    bool playing(const std::string&) const override { return false; }
+    void set_gain(const std::string&, double, int) override {}
+    double gain(const std::string&) const override { return 0; }
+    void set_master(double) override {}
+    void stop_all() override {}
+};
+
+class FixedDevice : public Device {
+public:
+    std::string language() const override { return "en"; }
+    ClockTime clock() const override { return {}; }
+    void display_area(double& w, double& h) const override {
+        w = Engine::canvas_width;
+        h = Engine::canvas_height;
+    }
+    void fit_canvas(double, double, double, double, bool) override {}
+    void open_url(const std::string&) override {}
+};
+
+} // namespace
+
+Engine::Engine(PlatformParts parts)
+    : canvas_(parts.canvas ? parts.canvas : &null_canvas_), audio_(parts.audio),
+      device_(parts.device), draw_(canvas_, pictures_) {
+    if (!audio_) {
+        silent_audio_ = std::make_unique<SilentAudio>();
+        audio_ = silent_audio_.get();
+    }
+    if (!device_) {
+        fixed_device_ = std::make_unique<FixedDevice>();
+        device_ = fixed_device_.get();
+    }
+}
+
+Engine::~Engine() = default;
+
+void Engine::set_canvas(Canvas* c) { canvas_ = c ? c : &null_canvas_; }
+
+void Engine::init_entity(Entity& e, double x, double y) {
+    e.engine_ = this;
+    e.id_ = next_id_++;
+    e.x = e.xstart = x;
+    e.y = e.ystart = y;
+}
+
+void Engine::run_create(Entity& e) {
+    if (e.created_) return;
+    e.created_ = true;
+    e.create();
+}
+
+Entity* Engine::find(int id) const {
+    if (id <= 0) return nullptr;
+    for (const auto& p : entities_)
+        if (p->id_ == id) return p->dead_ ? nullptr : p.get();
+    return nullptr;
+}
+
+std::vector<Entity*> Engine::entities() const {
+    std::vector<Entity*> out;
+    for (const auto& p : entities_)
+        if (!p->dead_) out.push_back(p.get());
+    return out;
+}
+
+void Engine::goto_screen(const std::string& name) {
+    if (find_screen(name)) next_screen_ = name;
+}
+
+void Engine::goto_screen_now(const std::string& name) {
+    if (!find_screen(name)) return;
+    next_screen_.clear();
+    if (!screen_.empty()) leave_screen();
+    enter_screen(name);
+}
+
+void Engine::set_screen_persistent(const std::string& name, bool on) {
+    persistent_mark_[name] = on;
+}
+
+bool Engine::screen_persistent(const std::string& name) const {
+    auto it = persistent_mark_.find(name);
+    return it != persistent_mark_.end() && it->second;
+}
+
+void Engine::leave_screen() {
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (!entities_[i]->dead_) entities_[i]->screen_end();
+    sweep();
+    std::vector<std::unique_ptr<Entity>> keep, stay;
+    for (auto& p : entities_) (p->persistent ? keep : stay).push_back(std::move(p));
+    entities_ = std::move(keep);
+    if (screen_persistent(screen_)) {
+        suspended_[screen_] = std::move(stay);
+    } else {
+        suspended_.erase(screen_);
+    }
+    // Entities of a screen that is not kept are freed here (stay goes out of scope).
+}
+
+void Engine::enter_screen(const std::string& name) {
+    const ScreenDef* def = find_screen(name);
+    screen_ = name;
+    background = def ? def->background : c_black;
+    auto it = suspended_.find(name);
+    if (it != suspended_.end()) {
+        for (auto& p : it->second) entities_.push_back(std::move(p));
+        suspended_.erase(it);
+        on_screen_entered();
+        return;
+    }
+    pending_create_.clear();
+    if (def && def->place) def->place(*this);
+    std::vector<int> ids;
+    ids.swap(pending_create_);
+    for (int id : ids)
+        if (Entity* e = find(id)) run_create(*e);
+    if (def && def->start) def->start(*this);
+    on_screen_entered();
+}
+
+void Engine::clear_all() {
+    entities_.clear();
+    suspended_.clear();
+    persistent_mark_.clear();
+    pending_create_.clear();
+    screen_.clear();
+    next_screen_.clear();
+}
+
+void Engine::sweep() {
+    entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
+                                   [](const std::unique_ptr<Entity>& p) { return p->dead_; }),
+                    entities_.end());
+}
+
+void Engine::dispatch_pointer() {
+    const double px = input_.x(), py = input_.y();
+    // Each pass walks only the entities that existed when it started.
+    std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
+        Entity& e = *entities_[i];
+        if (e.dead_) continue;
+        bool over = e.hit(px, py);
+        if (over != e.hover_) {
+            e.hover_ = over;
+            if (over) e.entered();
+            else e.left();
+        }
+    }
+    auto each = [&](auto&& fn) {
+        std::size_t m = entities_.size();
+        for (std::size_t i = 0; i < m && i < entities_.size(); ++i) {
+            Entity& e = *entities_[i];
+            if (!e.dead_) fn(e);
+        }
+    };
+    if (input_.pressed()) {
+        each([&](Entity& e) {
+            if (e.hit(px, py)) e.pressed();
+        });
+        each([](Entity& e) { e.global_pressed(); });
+    }
+    if (input_.released()) {
+        each([&](Entity& e) {
+            if (e.hit(px, py)) e.released();
+        });
+        each([](Entity& e) { e.global_released(); });
+    }
+    if (input_.pressed(Button::secondary)) each([](Entity& e) { e.global_rpressed(); });
+}
+
+void Engine::advance_animation() {
+    std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
+        Entity& e = *entities_[i];
+        if (e.dead_ || e.frame_speed == 0 || e.picture < 0) continue;
+        const Picture* pic = pictures_.by_number(e.picture);
+        int frames = pic ? pic->frame_count() : 1;
+        e.frame += e.frame_speed;
+        if (e.frame >= frames) {
+            e.frame -= frames * std::floor(e.frame / frames);
+            e.animation_end();
+        } else if (e.frame < 0) {
+            e.frame += frames;
+            e.animation_end();
+        }
+    }
+}
+
+void Engine::draw_pass() {
+    std::vector<Entity*> order;
+    order.reserve(entities_.size());
+    for (const auto& p : entities_)
+        if (!p->dead_ && p->visible) order.push_back(p.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    canvas_->begin_frame(background);
+    for (Entity* e : order)
+        if (!e->dead_) {
+            draw_.reset();
+            e->draw();
+        }
+    for (Entity* e : order)
+        if (!e->dead_) {
+            draw_.reset();
+            e->draw_overlay();
+        }
+    canvas_->end_frame();
+}
+
+void Engine::frame() {
+    input_.latch();
+    std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
+        if (!entities_[i]->dead_) entities_[i]->step();
+    n = entities_.size();
+    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
+        for (int t = 0; t < Entity::timer_count; ++t) {
+            Entity& e = *entities_[i];
+            if (e.dead_) break;
+            int& left = e.timers[std::size_t(t)];
+            if (left > 0 && --left == 0) {
+                left = -1;
+                e.timer(t);
+            }
+        }
+    }
+    dispatch_pointer();
+    advance_animation();
+    draw_pass();
+    sweep();
+    if (!next_screen_.empty()) {
+        std::string to = next_screen_;
+        next_screen_.clear();
+        leave_screen();
+        enter_screen(to);
+    }
+    ++frame_;
+}
+
+void Engine::end_game() {
+    std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
+        if (!entities_[i]->dead_) entities_[i]->game_end();
+    quit_ = true;
+}
+
+} // namespace eng

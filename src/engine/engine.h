@@ -1,0 +1,170 @@
+#pragma once
+// The engine: the entities of the current screen, the frame loop, screen
+// changes with suspension, persistent entities, input, pictures, drawing,
+// sound and the random generator. It knows nothing of the game.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/canvas.h"
+#include "engine/device.h"
+#include "engine/draw.h"
+#include "engine/entity.h"
+#include "engine/input.h"
+#include "engine/picture.h"
+#include "engine/random.h"
+#include "engine/screen.h"
+
+namespace eng {
+
+struct PlatformParts {
+    Canvas* canvas = nullptr; // drawing; null means draw nothing
+    Audio* audio = nullptr;   // null means silent
+    Device* device = nullptr; // null means a fixed desktop
+};
+
+class Engine {
+public:
+    static constexpr double canvas_width = 960, canvas_height = 1280;
+
+    explicit Engine(PlatformParts parts);
+    virtual ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- platform
+    Canvas& canvas() { return *canvas_; }
+    void set_canvas(Canvas* c); // null restores drawing nothing
+    Audio& audio() { return *audio_; }
+    Device& device() { return *device_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Pictures& pictures() { return pictures_; }
+    const Pictures& pictures() const { return pictures_; }
+    Draw& draw() { return draw_; }
+
+    // ---- entities
+    // Creates an entity and runs its create handler at once. Created during a
+    // pass, it takes part from the next pass on.
+    template <class T, class... A> T& create(double x, double y, A&&... args) {
+        T& e = adopt<T>(std::make_unique<T>(std::forward<A>(args)...), x, y);
+        run_create(e);
+        return e;
+    }
+    // While a screen is being placed: creates an entity whose create handler
+    // runs once every entity of the screen exists.
+    template <class T, class... A> T& place(double x, double y, A&&... args) {
+        T& e = adopt<T>(std::make_unique<T>(std::forward<A>(args)...), x, y);
+        pending_create_.push_back(e.id());
+        return e;
+    }
+    // Live entities of a kind (or derived from it), in creation order.
+    template <class T> std::vector<T*> all() const {
+        std::vector<T*> out;
+        for (const auto& p : entities_)
+            if (!p->dead_)
+                if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* first() const {
+        for (const auto& p : entities_)
+            if (!p->dead_)
+                if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+    template <class T> bool exists() const { return first<T>() != nullptr; }
+    template <class T> int count() const { return int(all<T>().size()); }
+    // The live entity of a kind whose position is nearest to (x, y); the first
+    // created wins a tie.
+    template <class T> T* nearest(double px, double py) const {
+        T* best = nullptr;
+        double bd = 0;
+        for (const auto& p : entities_) {
+            if (p->dead_) continue;
+            auto* t = dynamic_cast<T*>(p.get());
+            if (!t) continue;
+            double d = (t->x - px) * (t->x - px) + (t->y - py) * (t->y - py);
+            if (!best || d < bd) {
+                best = t;
+                bd = d;
+            }
+        }
+        return best;
+    }
+    Entity* find(int id) const; // a live entity by id, else null
+    template <class T> T* find_as(int id) const { return dynamic_cast<T*>(find(id)); }
+    std::vector<Entity*> entities() const; // every live entity, creation order
+
+    // ---- screens
+    const std::string& screen() const { return screen_; }
+    // Changes screen at the end of the current frame.
+    void goto_screen(const std::string& name);
+    // Changes screen at once (the driver's goto, and start-up).
+    void goto_screen_now(const std::string& name);
+    bool screen_change_pending() const { return !next_screen_.empty(); }
+    // A screen marked to persist is suspended when left and resumes unchanged
+    // when shown again; the mark stays until cleared.
+    void set_screen_persistent(const std::string& name, bool on);
+    void set_screen_persistent(bool on) { set_screen_persistent(screen_, on); }
+    bool screen_persistent(const std::string& name) const;
+    bool screen_suspended(const std::string& name) const { return suspended_.count(name) != 0; }
+    // Removes every entity, persistent ones too, and every suspended screen.
+    void clear_all();
+
+    // ---- loop
+    // One frame: latch input, step, timers, pointer handlers, animation,
+    // draw by depth, overlay draw, free removed entities, change screen.
+    void frame();
+    long long frame_number() const { return frame_; }
+    // The game closes: every entity's game-end handler runs once.
+    void end_game();
+    bool quit_requested() const { return quit_; }
+    void request_quit() { quit_ = true; }
+    Colour background = c_black;
+
+protected:
+    // Called after a screen change has placed and started the new screen.
+    virtual void on_screen_entered() {}
+
+private:
+    template <class T> T& adopt(std::unique_ptr<T> p, double x, double y) {
+        T& ref = *p;
+        init_entity(ref, x, y);
+        entities_.push_back(std::move(p));
+        return ref;
+    }
+    void init_entity(Entity& e, double x, double y);
+    void run_create(Entity& e);
+    void enter_screen(const std::string& name);
+    void leave_screen();
+    void sweep();
+    void dispatch_pointer();
+    void advance_animation();
+    void draw_pass();
+
+    Canvas* canvas_;
+    NullCanvas null_canvas_;
+    Audio* audio_;
+    Device* device_;
+    std::unique_ptr<Audio> silent_audio_;
+    std::unique_ptr<Device> fixed_device_;
+    Input input_;
+    Random random_;
+    Pictures pictures_;
+    Draw draw_;
+
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<int> pending_create_;
+    std::map<std::string, std::vector<std::unique_ptr<Entity>>> suspended_;
+    std::map<std::string, bool> persistent_mark_;
+    std::string screen_;
+    std::string next_screen_;
+    int next_id_ = 100001;
+    long long frame_ = 0;
+    bool quit_ = false;
+    bool in_pass_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// INI files as the game keeps them: named sections of key=value lines.
+//
+// Keys are found again byte for byte. A key that plain INI text cannot hold
+// (leading or trailing spaces, a leading '#', ';' or '[', an '=' or a line
+// break) is written in double quotes with backslash escapes; hand-written data
+// files may put spaces around '=' and they are ignored. Strings are always
+// written quoted, numbers plain. Reading never fails: a missing file is an
+// empty one, a line that is neither a section nor a key is skipped, and text
+// where a number belongs reads as the caller's default.
+//
+// Every save goes to a temporary file that is then renamed over the old one,
+// so a crash leaves either the old or the new file, never a truncated one.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class IniFile {
+public:
+    IniFile() = default;
+    // Loads the file at path; a missing or unreadable file gives an empty one.
+    explicit IniFile(std::string path);
+    static IniFile parse(std::string_view text);
+
+    const std::string& path() const { return path_; }
+
+    double read_real(std::string_view section, std::string_view key, double def) const;
+    std::string read_string(std::string_view section, std::string_view key,
+                            std::string_view def) const;
+    bool key_exists(std::string_view section, std::string_view key) const;
+    bool section_exists(std::string_view section) const;
+    std::vector<std::string> section_names() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    void write_real(std::string_view section, std::string_view key, double value);
+    void write_string(std::string_view section, std::string_view key, std::string_view value);
+    void key_delete(std::string_view section, std::string_view key);
+    void section_delete(std::string_view section);
+
+    bool dirty() const { return dirty_; }
+    std::string text() const;
+    // Writes the file atomically when it changed since loading; true on success.
+    bool save();
+    bool save_as(const std::string& path);
+
+    // Largest file read; anything past it is ignored (a tampered file cannot
+    // make the game allocate without bound).
+    static constexpr std::size_t max_file_bytes = 8u << 20;
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value; // raw stored text, unescaped
+        bool quoted = false;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+    const Entry* find(std::string_view section, std::string_view key) const;
+    Section& section_for_write(std::string_view section);
+    void set(std::string_view section, std::string_view key, std::string value, bool quoted);
+    void load_text(std::string_view text);
+
+    std::string path_;
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> section_index_;
+    bool dirty_ = false;
+};
+
+// Parses a whole finite number or real; false for anything else.
+bool parse_real(std::string_view text, double& out);
+// Shortest text that reads back as the same number; whole numbers without a point.
+std::string format_real(double v);
+
+bool file_exists(const std::string& path);
+bool file_delete(const std::string& path);
+// Reads at most max_bytes of a file; empty when it cannot be read.
+std::string read_file(const std::string& path, std::size_t max_bytes = IniFile::max_file_bytes);
+// Writes a temporary file beside path, flushes it to disk and renames it over path.
+bool write_file_atomic(const std::string& path, std::string_view data);
+// Creates a folder and its parents; true when it exists afterwards.
+bool make_dirs(const std::string& path);
+
+} // namespace eng

@@ -1,0 +1,47 @@
+#include "engine/input.h"
+
+namespace eng {
+
+void Input::pointer_move(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void Input::button_down(Button b) {
+    pend_down_[int(b)] = true;
+    raw_[int(b)] = true;
+}
+
+void Input::button_up(Button b) {
+    pend_up_[int(b)] = true;
+    raw_[int(b)] = false;
+}
+
+void Input::key_down(Key k) {
+    kpend_down_[int(k)] = true;
+    kraw_[int(k)] = true;
+}
+
+void Input::key_up(Key k) {
+    kpend_up_[int(k)] = true;
+    kraw_[int(k)] = false;
+}
+
+void Input::latch() {
+    // A press and release inside one frame still count as both edges, so a
+    // quick tap is never lost.
+    for (int i = 0; i < nb; ++i) {
+        pressed_[i] = pend_down_[i];
+        released_[i] = pend_up_[i];
+        held_[i] = raw_[i] || pend_down_[i];
+        pend_down_[i] = pend_up_[i] = false;
+    }
+    for (int i = 0; i < nk; ++i) {
+        kpressed_[i] = kpend_down_[i];
+        kreleased_[i] = kpend_up_[i];
+        kheld_[i] = kraw_[i] || kpend_down_[i];
+        kpend_down_[i] = kpend_up_[i] = false;
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// Pointer and keys as the entities see them in one frame. The platform (or
+// the headless driver) feeds events; the engine latches them once per frame
+// so every entity sees the same edges.
+#include <array>
+#include <vector>
+
+namespace eng {
+
+enum class Key { left, right, up, down, space, r, y, u, i, o, escape, f11, count };
+enum class Button { primary, secondary, count };
+
+class Input {
+public:
+    // Events, in canvas coordinates.
+    void pointer_move(double x, double y);
+    void button_down(Button b);
+    void button_up(Button b);
+    void key_down(Key k);
+    void key_up(Key k);
+
+    // Turns the events since the last frame into this frame's edges.
+    void latch();
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    bool held(Button b = Button::primary) const { return held_[int(b)]; }
+    bool pressed(Button b = Button::primary) const { return pressed_[int(b)]; }
+    bool released(Button b = Button::primary) const { return released_[int(b)]; }
+    bool key_held(Key k) const { return kheld_[int(k)]; }
+    bool key_pressed(Key k) const { return kpressed_[int(k)]; }
+    bool key_released(Key k) const { return kreleased_[int(k)]; }
+
+private:
+    static constexpr int nb = int(Button::count), nk = int(Key::count);
+    double x_ = -1000, y_ = -1000;
+    std::array<bool, nb> held_{}, pressed_{}, released_{}, pend_down_{}, pend_up_{}, raw_{};
+    std::array<bool, nk> kheld_{}, kpressed_{}, kreleased_{}, kpend_down_{}, kpend_up_{}, kraw_{};
+};
+
+} // namespace eng

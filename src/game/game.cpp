@@ -1,0 +1,76 @@
+#include "game/game.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+Game::Game(eng::PlatformParts parts, GameOptions options)
+    : eng::Engine(parts), options_(std::move(options)) {
+    save_dir_ = options_.save_dir.empty() ? default_save_dir() : options_.save_dir;
+    data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
+    eng::make_dirs(save_dir_);
+    if (options_.seed) random().seed(*options_.seed);
+    pictures().load(data_ini("pictures.ini"));
+}
+
+Game::~Game() = default;
+
+std::string Game::save_path(const std::string& file) const { return save_dir_ + "/" + file; }
+std::string Game::data_path(const std::string& file) const { return data_dir_ + "/" + file; }
+
+const eng::IniFile& Game::data_ini(const std::string& file) {
+    auto it = data_cache_.find(file);
+    if (it == data_cache_.end()) it = data_cache_.emplace(file, eng::IniFile(data_path(file))).first;
+    return it->second;
+}
+
+void Game::start() { goto_screen_now(options_.first_screen); }
+
+void Game::restart_game() {
+    clear_all();
+    gs = GameState();
+    goto_screen_now(options_.first_screen);
+}
+
+std::map<std::string, GameFunction>& game_functions() {
+    static std::map<std::string, GameFunction> fns;
+    return fns;
+}
+
+GameFunctionRegistrar::GameFunctionRegistrar(const char* name, GameFunction fn) {
+    game_functions()[name] = std::move(fn);
+}
+
+GameScreen::GameScreen(const char* name, std::function<void(Game&)> place,
+                       std::function<void(Game&)> start, eng::Colour background) {
+    eng::ScreenDef def;
+    def.name = name;
+    if (place) def.place = [place](eng::Engine& e) { place(static_cast<Game&>(e)); };
+    if (start) def.start = [start](eng::Engine& e) { start(static_cast<Game&>(e)); };
+    def.background = background;
+    eng::ScreenRegistrar reg(std::move(def));
+}
+
+std::string default_save_dir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/')
+        return std::string(x) + "/deckwood";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/deckwood";
+    return "deckwood-save";
+}
+
+std::string default_data_dir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path cand : {exe.parent_path() / "data", exe.parent_path() / "../share/deckwood/data",
+                              exe.parent_path() / "../data"})
+            if (fs::exists(cand / "pictures.ini", ec)) return fs::weakly_canonical(cand, ec).string();
+    }
+#ifdef DECKWOOD_SOURCE_DATA
+    return DECKWOOD_SOURCE_DATA;
+#else
+    return "data";
+#endif
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The game object: everything that lives for the process hangs off it (the
+// Game state, the engine with its screens and entities, the read-only data,
+// the outside services). Tests make as many independent games as they like.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ini.h"
+#include "state/game_state.h"
+
+struct GameOptions {
+    std::string save_dir; // empty: the desktop's per-user data folder
+    std::string data_dir; // empty: found next to the executable
+    std::optional<std::uint64_t> seed;
+    bool developer = false; // developer keys on the level and information screens
+    std::string first_screen = "rm_logo";
+};
+
+class Game : public eng::Engine {
+public:
+    Game(eng::PlatformParts parts, GameOptions options);
+    ~Game() override;
+
+    GameState gs;
+    const GameOptions& options() const { return options_; }
+    bool developer() const { return options_.developer; }
+
+    // Files of the save area and of the read-only data folder.
+    std::string save_path(const std::string& file) const;
+    std::string data_path(const std::string& file) const;
+    const std::string& save_dir() const { return save_dir_; }
+    const std::string& data_dir() const { return data_dir_; }
+    // A read-only data file, parsed once and kept: data never change while the game runs.
+    const eng::IniFile& data_ini(const std::string& file);
+
+    // Loads the pictures and opens the first screen.
+    void start();
+    // Restarts the whole game from the start screen (after a data erase).
+    void restart_game();
+
+    // Outside-service calls made since the driver last looked, as JSON objects.
+    std::vector<std::string> achievement_log;
+    std::vector<std::string> analytics_log;
+    // Music changes since the driver last looked (track names).
+    std::vector<std::string> music_log;
+
+private:
+    GameOptions options_;
+    std::string save_dir_, data_dir_;
+    std::map<std::string, eng::IniFile> data_cache_;
+};
+
+// Base of every entity kind of the game: gives it its game and the Game state.
+class GameEntity : public eng::Entity {
+public:
+    Game& game() const { return static_cast<Game&>(engine()); }
+    GameState& gs() const { return game().gs; }
+};
+
+// Game functions that take no arguments, by name, for the driver's `call`.
+using GameFunction = std::function<void(Game&)>;
+std::map<std::string, GameFunction>& game_functions();
+struct GameFunctionRegistrar {
+    GameFunctionRegistrar(const char* name, GameFunction fn);
+};
+#define DW_CALLABLE(name)                                                                          \
+    static GameFunctionRegistrar dw_callable_##name(#name, [](Game& g) { name(g); })
+
+// Registers a screen defined in this file; `place` and `start` take the Game.
+struct GameScreen {
+    GameScreen(const char* name, std::function<void(Game&)> place,
+               std::function<void(Game&)> start = {}, eng::Colour background = eng::c_black);
+};
+
+// The desktop's folders.
+std::string default_save_dir();
+std::string default_data_dir();

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/ini.h"
+
+using eng::IniFile;
+
+// Keys that plain INI text cannot hold must be found again byte for byte.
+TEST(Ini, AwkwardKeysRoundTrip) {
+    const char* keys[] = {
+        "In bonus levels even if you die#without completing the cards you will not#have to start from level 0",
+        "Rings generate permanent effects for all games#(only on selected hero) ",
+        "You seem to have an effect#here you can see what it causes ",
+        "#leading hash",
+        ";leading semicolon",
+        "[bracket",
+        " leading space",
+        "quote \" inside",
+        "back\\slash",
+        "cards to win",
+        "multi\nline",
+    };
+    IniFile f;
+    for (const char* k : keys) f.write_real("msj", k, 1);
+    f.write_string("data", "hero", "spr_ranger");
+    IniFile back = IniFile::parse(f.text());
+    for (const char* k : keys) {
+        EXPECT_TRUE(back.key_exists("msj", k)) << k;
+        EXPECT_EQ(back.read_real("msj", k, 0), 1) << k;
+    }
+    EXPECT_EQ(back.keys("msj").size(), std::size(keys));
+    EXPECT_EQ(back.read_string("data", "hero", ""), "spr_ranger");
+}
+
+TEST(Ini, ReadsHandWrittenDataAndDefaults) {
+    IniFile f = IniFile::parse("; comment\n[general]\ncards add each level = 2\n"
+                               "items percentage=30 \n[spr_x]\nname = \"Wolf  \"\ncaption=abc\n"
+                               "garbage line\n[broken\nempty=\n");
+    EXPECT_EQ(f.read_real("general", "cards add each level", 0), 2);
+    EXPECT_EQ(f.read_real("general", "items percentage", 0), 30);
+    EXPECT_EQ(f.read_string("spr_x", "name", ""), "Wolf  ");
+    // Text where a number belongs reads as the default.
+    EXPECT_EQ(f.read_real("spr_x", "caption", 5), 5);
+    EXPECT_EQ(f.read_real("spr_x", "empty", 7), 7);
+    EXPECT_EQ(f.read_real("nothing", "here", -3), -3);
+    EXPECT_EQ(f.read_string("nothing", "here", "dflt"), "dflt");
+}
+
+TEST(Ini, NumbersRoundTripExactly) {
+    const double values[] = {0, 1, -1, 15, 250, 0.05, 1.2, 1e300, -123456789012.0, 0.1 + 0.2};
+    IniFile f;
+    for (double v : values) f.write_real("n", eng::format_real(v), v);
+    IniFile back = IniFile::parse(f.text());
+    for (double v : values) EXPECT_EQ(back.read_real("n", eng::format_real(v), 99), v);
+    double d;
+    for (const char* bad : {"nan", "inf", "-inf", "1e999", "12abc", "", " "})
+        EXPECT_FALSE(eng::parse_real(bad, d)) << bad;
+}
+
+TEST(Ini, DeleteKeysAndSections) {
+    IniFile f;
+    f.write_real("items", "ring1", 3);
+    f.write_real("items", "ring2", 10);
+    f.write_real("other", "NG", 1);
+    f.key_delete("items", "ring1");
+    EXPECT_FALSE(f.key_exists("items", "ring1"));
+    EXPECT_EQ(f.read_real("items", "ring2", 0), 10);
+    f.section_delete("other");
+    IniFile back = IniFile::parse(f.text());
+    EXPECT_FALSE(back.section_exists("other"));
+    EXPECT_EQ(back.read_real("items", "ring2", 0), 10);
+}
+
+class IniFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("deckwood_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(IniFiles, SaveIsAtomicAndLeavesNoTemporary) {
+    std::string p = (dir / "save.ini").string();
+    EXPECT_FALSE(eng::file_exists(p));
+    IniFile f(p);
+    f.write_real("data", "coins", 42);
+    ASSERT_TRUE(f.save());
+    EXPECT_TRUE(eng::file_exists(p));
+    EXPECT_EQ(IniFile(p).read_real("data", "coins", 0), 42);
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(eng::file_delete(p));
+    EXPECT_FALSE(eng::file_exists(p));
+    EXPECT_FALSE(eng::file_delete(p));
+}
+
+TEST_F(IniFiles, UnwritableFolderReportsFailure) {
+    IniFile f((dir / "missing" / "x.ini").string());
+    f.write_real("a", "b", 1);
+    EXPECT_FALSE(f.save());
+}
+
+TEST_F(IniFiles, OversizedFileIsReadOnlyUpToTheCap) {
+    std::string p = (dir / "big.ini").string();
+    std::string text = "[a]\nk=1\n";
+    text.append(IniFile::max_file_bytes, 'x');
+    ASSERT_TRUE(eng::write_file_atomic(p, text));
+    IniFile f(p);
+    EXPECT_EQ(f.read_real("a", "k", 0), 1);
+}
