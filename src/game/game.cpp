@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -10,10 +11,24 @@ Game::Game(eng::PlatformParts parts, GameOptions options)
     data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
     eng::make_dirs(save_dir_);
     if (options_.seed) random().seed(*options_.seed);
-    pictures().load(data_ini("pictures.ini"));
+    load_pictures();
 }
 
 Game::~Game() = default;
+
+void Game::load_pictures() {
+    // Every file of data/pictures/ adds to the one picture table, in name order;
+    // numbers given in one file are honoured in all.
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(data_path("pictures"), ec))
+        if (e.path().extension() == ".ini") files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (auto& f : files) all += eng::read_file(data_path("pictures/" + f)) + "\n";
+    pictures().load(eng::IniFile::parse(all));
+}
 
 std::string Game::save_path(const std::string& file) const { return save_dir_ + "/" + file; }
 std::string Game::data_path(const std::string& file) const { return data_dir_ + "/" + file; }
@@ -66,7 +81,7 @@ std::string default_data_dir() {
     if (!ec) {
         for (fs::path cand : {exe.parent_path() / "data", exe.parent_path() / "../share/deckwood/data",
                               exe.parent_path() / "../data"})
-            if (fs::exists(cand / "pictures.ini", ec)) return fs::weakly_canonical(cand, ec).string();
+            if (fs::exists(cand / "pictures", ec)) return fs::weakly_canonical(cand, ec).string();
     }
 #ifdef DECKWOOD_SOURCE_DATA
     return DECKWOOD_SOURCE_DATA;

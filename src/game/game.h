@@ -51,6 +51,7 @@ public:
     std::vector<std::string> music_log;
 
 private:
+    void load_pictures();
     GameOptions options_;
     std::string save_dir_, data_dir_;
     std::map<std::string, eng::IniFile> data_cache_;
