@@ -118,6 +118,8 @@ public:
     // draw by depth, overlay draw, free removed entities, change screen.
     void frame();
     long long frame_number() const { return frame_; }
+    // Draws the current state again without advancing it (screenshots).
+    void render() { draw_pass(); }
     // The game closes: every entity's game-end handler runs once.
     void end_game();
     bool quit_requested() const { return quit_; }
