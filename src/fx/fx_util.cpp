@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
-#if __has_include("services/services.h")
 #include "services/services.h"
-#define DW_HAVE_SERVICES 1
-#endif
 
 namespace fx {
 
@@ -34,22 +31,8 @@ bool overlap(const eng::Entity& a, const eng::Entity& b) {
     return al <= br && bl <= ar && at <= bb && bt <= ab;
 }
 
-void achievement_add(Game& g, int id, double by) {
-#ifdef DW_HAVE_SERVICES
-    achievement_increment(g, id, by);
-#else
-    g.achievement_log.push_back("{\"call\":\"increment\",\"id\":" + std::to_string(id) + "}");
-    (void)by;
-#endif
-}
+void achievement_add(Game& g, int id, double by) { achievement_increment(g, id, by); }
 
-void coin_source_event(Game& g) {
-#ifdef DW_HAVE_SERVICES
-    analytics_resource(g, "source", "Coins", 1, "CCoins", "Coins");
-#else
-    g.analytics_log.push_back("{\"kind\":\"resource\",\"flow\":\"source\",\"currency\":\"Coins\","
-                              "\"amount\":1,\"type\":\"CCoins\",\"item\":\"Coins\"}");
-#endif
-}
+void coin_source_event(Game& g) { analytics_resource(g, "source", "Coins", 1, "CCoins", "Coins"); }
 
 } // namespace fx

@@ -1,0 +1,138 @@
+// The random-tap bot: plays many levels of every mode, tapping a random
+// neighbour of the hero whenever the board accepts a tap (and now and then a
+// card that is not a neighbour, or a press anywhere to hurry the board), and
+// checks the board's invariants all along.
+#include <cstdlib>
+
+#include "level_fixture.h"
+
+using namespace leveltest;
+
+namespace {
+
+struct BotReport {
+    int levels = 0, moves = 0, wins = 0, deaths = 0, frames = 0;
+};
+
+double raised(double base, double pct) { return std::floor(base + base / 100 * pct + 0.5 + 1e-9); }
+
+bool boss_dying(Game& g) {
+    for (obj_card* c : g.all<obj_card>())
+        if (c->die > 0.5 && c->effect == "boss") return true;
+    return false;
+}
+
+bool accepts_tap(Game& g) {
+    const GameState& s = g.gs;
+    obj_player* h = hero(g);
+    return g.screen() == "rm_play" && h && h->die < 0.5 && s.life > 0 && s.canclick == 1 &&
+           s.gamestarted == 1 && s.burny == 0 && !boss_dying(g) && hero_at_rest(g);
+}
+
+Setup random_setup(eng::Random& rnd) {
+    Setup su;
+    su.mode = int(rnd.irandom_range(0, 4));
+    su.world = int(rnd.irandom_range(0, 3));
+    su.ng = int(rnd.irandom_range(0, 3));
+    const long long kind = rnd.irandom_range(0, 9);
+    if (kind == 0) {
+        su.bonus = true;
+    } else if (kind == 1) {
+        su.boss = int(rnd.irandom_range(1, 2));
+    } else {
+        // Mostly early levels, as a run meets them; now and then a late one.
+        int node = int(rnd.irandom_range(1, 14));
+        su.level = rnd.irandom_range(0, 3) == 0 ? node + 14 * su.world + 56 * su.ng : node + 14 * su.world;
+    }
+    return su;
+}
+
+void check_board(Game& g, const char* when, int level_no) {
+    const GameState& s = g.gs;
+    int live = 0;
+    for (obj_card* c : g.all<obj_card>())
+        if (c->die < 0.5) ++live;
+    const int want = s.biggame > 0.5 ? 14 : 8;
+    ASSERT_EQ(live, want) << when << ", level " << level_no;
+    ASSERT_LE(s.cardscore, s.cardsleft) << when << ", level " << level_no;
+    ASSERT_GE(s.coins, 0) << when << ", level " << level_no;
+    ASSERT_LE(s.life, raised(s.maxlife, s.ring[1] + s.lifeinc + s.lifeevent)) << when;
+    ASSERT_GE(s.life, 0) << when;
+    ASSERT_LE(s.shield, raised(s.maxshield, s.ring[2] + s.shieldinc + s.shieldevent)) << when;
+}
+
+void play(int levels, std::uint64_t seed, BotReport& rep) {
+    ScriptRunner r(options("bot" + std::to_string(seed), seed));
+    r.frames(1);
+    Game& g = r.game();
+    eng::Random rnd;
+    rnd.seed(seed * 7919 + 1);
+    for (int lv = 0; lv < levels; ++lv) {
+        Setup su = random_setup(rnd);
+        GameState& s = g.gs;
+        // A run's upgrades and statuses of every size.
+        for (int i = 1; i <= 3; ++i) s.ring[i] = double(rnd.irandom_range(0, 3) * 10);
+        s.maxlife = double(rnd.irandom_range(30, 120));
+        s.maxsword = double(rnd.irandom_range(0, 4));
+        s.maxaxe = double(rnd.irandom_range(0, 4));
+        s.coins = double(rnd.irandom_range(0, 40));
+        enter_level(g, su);
+        ++rep.levels;
+        int frames = 0;
+        const int limit = 60000; // a level that runs this long has hung
+        bool ended = false;
+        while (g.screen() == "rm_play" && frames < limit) {
+            obj_player* h = hero(g);
+            if (h && h->die > 0.5 && !ended) {
+                ended = true;
+                (s.life > 0 ? rep.wins : rep.deaths) += 1;
+            }
+            if (accepts_tap(g)) {
+                check_board(g, "before a move", lv);
+                if (::testing::Test::HasFatalFailure()) return;
+                std::vector<obj_card*> next, other;
+                for (obj_card* c : g.all<obj_card>()) {
+                    if (c->die > 0.5) continue;
+                    (std::hypot(c->x - h->x, c->y - h->y) <= 258 ? next : other).push_back(c);
+                }
+                ASSERT_FALSE(next.empty()) << "no neighbour to tap, level " << lv;
+                obj_card* pick = next[std::size_t(rnd.irandom_range(0, (long long)next.size() - 1))];
+                if (!other.empty() && rnd.irandom_range(0, 9) == 0)
+                    pick = other[std::size_t(rnd.irandom_range(0, (long long)other.size() - 1))];
+                r.tap(pick->x, pick->y);
+                ++rep.moves;
+                frames += 2;
+            } else if (rnd.irandom_range(0, 3) == 0) {
+                // An impatient press somewhere below the board hurries it along.
+                r.tap(double(rnd.irandom_range(300, 700)), 1250);
+                frames += 2;
+            } else {
+                r.frames(1);
+                ++frames;
+            }
+            ASSERT_GE(s.coins, 0);
+            ASSERT_LE(s.cardscore, s.cardsleft);
+        }
+        rep.frames += frames;
+        ASSERT_LT(frames, limit) << "level " << lv << " never ended (mode " << su.mode
+                                 << ", index " << s.level << ")";
+    }
+}
+
+int bot_levels() {
+    if (const char* v = std::getenv("DECKWOOD_BOT_LEVELS")) return std::max(1, std::atoi(v));
+    return 1000;
+}
+
+TEST(LevelBot, RandomTapsAcrossEveryMode) {
+    BotReport rep;
+    const int n = bot_levels();
+    play(n, 20261223, rep);
+    std::printf("bot: %d levels, %d moves, %d wins, %d deaths, %d frames\n", rep.levels, rep.moves,
+                rep.wins, rep.deaths, rep.frames);
+    EXPECT_EQ(rep.levels, n);
+    EXPECT_GT(rep.wins, 0);
+    EXPECT_GT(rep.deaths, 0);
+}
+
+} // namespace
