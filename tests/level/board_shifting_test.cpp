@@ -5,9 +5,9 @@
 
 #include "fx/obj_vfx_explosion.h"
 #include "level/move_cards.h"
-#include "level_fixture.h"
+#include "moves_fixture.h"
 
-using namespace leveltest;
+using namespace moves_test;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "fx/obj_vfx_damheal.h"
 #include "fx/obj_vfx_manaorb.h"
 #include "level/card_effect.h"
-#include "level_fixture.h"
+#include "moves_fixture.h"
 
-using namespace leveltest;
+using namespace moves_test;
 
 namespace {
 

@@ -4,9 +4,9 @@
 // checks the board's invariants all along.
 #include <cstdlib>
 
-#include "level_fixture.h"
+#include "moves_fixture.h"
 
-using namespace leveltest;
+using namespace moves_test;
 
 namespace {
 

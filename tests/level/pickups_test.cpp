@@ -6,9 +6,9 @@
 #include "fx/obj_vfx_explosion.h"
 #include "fx/obj_vfx_manaorb.h"
 #include "fx/pickups.h"
-#include "level_fixture.h"
+#include "moves_fixture.h"
 
-using namespace leveltest;
+using namespace moves_test;
 
 namespace {
 

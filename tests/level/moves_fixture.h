@@ -4,6 +4,7 @@
 // chosen places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,7 @@
 #include "level/obj_card.h"
 #include "level/obj_player.h"
 
-namespace leveltest {
+namespace moves_test {
 
 // A level as a map node sets it up.
 struct Setup {
@@ -29,7 +30,12 @@ struct Setup {
 
 inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_level_" + name);
+    // One folder per test and name: ctest runs tests side by side.
+    std::string folder = "deckwood_moves_" +
+                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "_" + name;
+    std::replace(folder.begin(), folder.end(), '/', '_');
+    auto dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = seed;
@@ -154,14 +160,14 @@ struct Level {
     }
     Game& g() { return r->game(); }
     GameState& s() { return r->game().gs; }
-    obj_player& hero() { return *leveltest::hero(g()); }
+    obj_player& hero() { return *moves_test::hero(g()); }
     obj_card& put(double x, double y, int number, const std::string& effect, double value) {
-        return leveltest::put(*r, x, y, number, effect, value);
+        return moves_test::put(*r, x, y, number, effect, value);
     }
     // Taps a place and lets the move play out.
     void tap(double x, double y) { r->tap(x, y); }
-    bool settle() { return leveltest::settle(*r); }
+    bool settle() { return moves_test::settle(*r); }
     void frames(int n) { r->frames(n); }
 };
 
-} // namespace leveltest
+} // namespace moves_test
