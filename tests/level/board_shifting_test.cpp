@@ -55,7 +55,7 @@ class Shifting : public ::testing::TestWithParam<ShiftCase> {};
 
 TEST_P(Shifting, ClosesUpAndDealsOneCard) {
     const ShiftCase& c = GetParam();
-    Setup su;
+    LevelSetup su;
     su.mode = c.mode;
     Level lv(c.name, su);
     for (Place p : c.path) {
@@ -73,7 +73,7 @@ TEST_P(Shifting, ClosesUpAndDealsOneCard) {
     auto after = board_ids(lv.g());
     for (auto& [from, to] : c.slides) {
         int id = before[{int(from.x), int(from.y)}];
-        EXPECT_EQ(after[{int(to.x), int(to.y)}], id)
+        EXPECT_EQ((after[{int(to.x), int(to.y)}]), id)
             << "card from " << from.x << "," << from.y << " should be at " << to.x << "," << to.y;
     }
     int fresh = after[{int(c.dealt.x), int(c.dealt.y)}];
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, Shifting, ::testing::ValuesIn(shift_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pan, WideBoardPansTowardTheHerosSideAndBack) {
-    Setup su;
+    LevelSetup su;
     su.mode = 1;
     Level lv("pan", su);
     lv.put(704, 608, 73, "", 1);

@@ -88,7 +88,7 @@ class Weapons : public ::testing::TestWithParam<WeaponCase> {};
 TEST_P(Weapons, StrikeTheirNeighbours) {
     const WeaponCase& w = GetParam();
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        Setup su;
+        LevelSetup su;
         su.mode = 1;
         Level lv(w.name, su, seed);
         obj_card& left = lv.put(32, 608, 45, "creature", 30);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(SwordAndAxe, Weapons,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weapons, KillFromAfarDiesInPlaceAndIsReplaced) {
-    Setup su;
+    LevelSetup su;
     su.mode = 1;
     Level lv("weapon_kill", su);
     obj_card& left = lv.put(32, 608, 45, "creature", 5);
@@ -161,7 +161,7 @@ TEST(Mystery, GivesOneOfTenOutcomes) {
 }
 
 TEST(Statuses, ConfusionNeverLastsOnABossLevel) {
-    Setup su;
+    LevelSetup su;
     su.boss = 1;
     Level lv("confusion_boss", su);
     obj_card& c = lv.put(704, 608, 73, "", 1);
@@ -289,7 +289,7 @@ TEST(Campfire, WarmsAHeroFinishingAMoveBesideIt) {
 }
 
 TEST(Boss, BlowExchangeNeverMovesTheHero) {
-    Setup su;
+    LevelSetup su;
     su.boss = 1;
     Level lv("boss_blow", su);
     obj_card* boss = card_at(lv.g(), 480, 352); // the first card dealt is the boss

@@ -29,8 +29,8 @@ bool accepts_tap(Game& g) {
            s.gamestarted == 1 && s.burny == 0 && !boss_dying(g) && hero_at_rest(g);
 }
 
-Setup random_setup(eng::Random& rnd) {
-    Setup su;
+LevelSetup random_setup(eng::Random& rnd) {
+    LevelSetup su;
     su.mode = int(rnd.irandom_range(0, 4));
     su.world = int(rnd.irandom_range(0, 3));
     su.ng = int(rnd.irandom_range(0, 3));
@@ -68,7 +68,7 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
     eng::Random rnd;
     rnd.seed(seed * 7919 + 1);
     for (int lv = 0; lv < levels; ++lv) {
-        Setup su = random_setup(rnd);
+        LevelSetup su = random_setup(rnd);
         GameState& s = g.gs;
         // A run's upgrades and statuses of every size.
         for (int i = 1; i <= 3; ++i) s.ring[i] = double(rnd.irandom_range(0, 3) * 10);

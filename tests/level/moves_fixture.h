@@ -19,7 +19,7 @@
 namespace moves_test {
 
 // A level as a map node sets it up.
-struct Setup {
+struct LevelSetup {
     int mode = 2;     // 0..4: board size, quota multiplier, creature strength
     int level = 1;    // level index of a normal node
     bool bonus = false;
@@ -43,7 +43,7 @@ inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed
 }
 
 // What the map screen resets and a node's tap and confirmation set.
-inline void enter_level(Game& g, const Setup& su) {
+inline void enter_level(Game& g, const LevelSetup& su) {
     GameState& s = g.gs;
     s.bonus = s.bossp = s.numblv = 0;
     s.bossdie = 1;
@@ -147,7 +147,7 @@ inline obj_card& put(ScriptRunner& r, double x, double y, int number, const std:
 // A level on a settled board, the hero in the centre, never won by accident.
 struct Level {
     std::unique_ptr<ScriptRunner> r;
-    explicit Level(const std::string& name, Setup su = {}, std::uint64_t seed = 7) {
+    explicit Level(const std::string& name, LevelSetup su = {}, std::uint64_t seed = 7) {
         r = std::make_unique<ScriptRunner>(options(name, seed));
         r->frames(1);
         Game& g = r->game();
@@ -155,7 +155,7 @@ struct Level {
         g.gs.maxlife = 200;
         enter_level(g, su);
         g.gs.cardsleft = 500;
-        EXPECT_TRUE(settle(*r)) << "the board never settled";
+        EXPECT_TRUE(moves_test::settle(*r)) << "the board never settled";
         g.gs.life = 100;
     }
     Game& g() { return r->game(); }

@@ -35,7 +35,7 @@ TEST(Coins, FifteenWorthTenCreditOneHundredFifty) {
 }
 
 TEST(Coins, BonusLevelWinPaysFifteenTimesTen) {
-    Setup su;
+    LevelSetup su;
     su.bonus = true;
     Level lv("bonus_win", su);
     lv.s().coins = 0;
