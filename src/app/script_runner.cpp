@@ -6,6 +6,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/offscreen.h"
 #include "engine/ini.h"
 #include "engine/json.h"
 
@@ -162,6 +163,10 @@ ScriptRunner::ScriptRunner(Options options) {
     parts.audio = &audio_;
     parts.device = &device_;
     game_ = std::make_unique<Game>(parts, options.game);
+    // Text is laid out with the real fonts' metrics, and screenshots can be taken.
+    metrics_ = make_text_metrics(game_->data_dir());
+    game_->set_canvas(metrics_.get());
+    if (!screenshot_hook()) install_offscreen_screenshots();
     game_->start();
 }
 

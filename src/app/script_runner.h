@@ -42,6 +42,7 @@ public:
 private:
     headless::RecordingAudio audio_;
     headless::FixedDevice device_;
+    std::unique_ptr<eng::Canvas> metrics_; // measures text as the window does
     std::unique_ptr<Game> game_;
     int line_no_ = 0;
     bool finished_ = false;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "services/services.h"
+
 Game::Game(eng::PlatformParts parts, GameOptions options)
     : eng::Engine(parts), options_(std::move(options)) {
     save_dir_ = options_.save_dir.empty() ? default_save_dir() : options_.save_dir;
@@ -12,6 +14,8 @@ Game::Game(eng::PlatformParts parts, GameOptions options)
     eng::make_dirs(save_dir_);
     if (options_.seed) random().seed(*options_.seed);
     load_pictures();
+    services_ = make_local_game_services(*this);
+    analytics_ = make_local_analytics(*this);
 }
 
 Game::~Game() = default;
@@ -42,9 +46,14 @@ const eng::IniFile& Game::data_ini(const std::string& file) {
 void Game::start() { goto_screen_now(options_.first_screen); }
 
 void Game::restart_game() {
+    restart_requested_ = false;
     clear_all();
     gs = GameState();
     goto_screen_now(options_.first_screen);
+}
+
+void Game::on_screen_entered() {
+    if (restart_requested_) restart_game();
 }
 
 std::map<std::string, GameFunction>& game_functions() {

@@ -14,6 +14,9 @@
 #include "engine/ini.h"
 #include "state/game_state.h"
 
+class GameServices;
+class Analytics;
+
 struct GameOptions {
     std::string save_dir; // empty: the desktop's per-user data folder
     std::string data_dir; // empty: found next to the executable
@@ -43,6 +46,14 @@ public:
     void start();
     // Restarts the whole game from the start screen (after a data erase).
     void restart_game();
+    // Restarts the whole game once the screen change under way is done; safe
+    // to call from an entity's handler (the screen transition cover does).
+    void request_restart() { restart_requested_ = true; }
+    bool restart_requested() const { return restart_requested_; }
+
+    // The outside services (src/services): achievements and leaderboard, analytics.
+    GameServices& services() { return *services_; }
+    Analytics& analytics() { return *analytics_; }
 
     // Outside-service calls made since the driver last looked, as JSON objects.
     std::vector<std::string> achievement_log;
@@ -50,8 +61,14 @@ public:
     // Music changes since the driver last looked (track names).
     std::vector<std::string> music_log;
 
+protected:
+    void on_screen_entered() override;
+
 private:
     void load_pictures();
+    std::unique_ptr<GameServices> services_;
+    std::unique_ptr<Analytics> analytics_;
+    bool restart_requested_ = false;
     GameOptions options_;
     std::string save_dir_, data_dir_;
     std::map<std::string, eng::IniFile> data_cache_;

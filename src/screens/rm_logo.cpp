@@ -1,4 +1,64 @@
-// The start screen. Its start-up load comes with the profile files.
-#include "game/game.h"
+// The start screen: the start-up load, the title, the start button and the
+// sign-in entity. The music controller is created here once and lives on.
+#include <cmath>
 
-static GameScreen rm_logo_screen("rm_logo", nullptr, nullptr);
+#include "fx/draw_text_outline.h"
+#include "game/game.h"
+#include "screens/obj_control_music.h"
+#include "screens/obj_play.h"
+#include "screens/screen_look.h"
+#include "state/profile.h"
+
+namespace {
+
+// The backdrop and title: the act's colour, a fan of card backs and the name.
+class obj_logo : public GameEntity {
+public:
+    const char* kind() const override { return "obj_logo"; }
+    void create() override { depth = 100; }
+    void step() override { t += 1; }
+    bool hit(double, double) const override { return false; }
+    void draw() override {
+        auto& d = engine().draw();
+        draw_menu_backdrop(game(), t);
+        // A fan of five card backs behind the title.
+        int back = engine().pictures().number("spr_card");
+        for (int i = -2; i <= 2; ++i) {
+            double a = i * 12.0 + std::sin((t + i * 20) / 50.0) * 1.5;
+            double cx = 480 + i * 92, cy = 560 + std::abs(i) * 22;
+            if (back >= 0) d.sprite_ext(back, 0, cx, cy, 1, 1, -a, eng::c_white, 0.95);
+        }
+        d.halign = eng::HAlign::centre;
+        d.valign = eng::VAlign::middle;
+        d.font = "fnt_buttons";
+        d.colour = eng::make_colour_rgb(255, 226, 140);
+        draw_text_outline_transformed(engine(), 480, 300, "Deckwood", 6,
+                                      eng::make_colour_rgb(40, 22, 10), 16, 4, 4, 0);
+        d.colour = eng::c_white;
+        draw_text_outline_transformed(engine(), 480, 400,
+                                      gs().lang > 0.5 ? "A card crawl through the woods"
+                                                      : "Un viaje de cartas por el bosque",
+                                      2, eng::make_colour_rgb(40, 22, 10), 8, 1.2, 1.2, 0);
+    }
+    double t = 0;
+};
+
+void place(Game& g) {
+    if (g.restart_requested()) return;
+    g.place<obj_logo>(0, 0);
+    g.place<obj_play>(480, 900);
+    g.place<obj_achievements>(110, 1170);
+}
+
+void start(Game& g) {
+    if (g.restart_requested()) return;
+    // The controller comes first: it sets the volume to 1 and the load then
+    // brings the saved volume.
+    ensure_music_controller(g);
+    start_music(g, "m_logo");
+    startup_load(g);
+}
+
+GameScreen rm_logo_screen("rm_logo", place, start, eng::make_colour_rgb(20, 34, 22));
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// A picture being painted: a grid of premultiplied RGBA pixels (0..1) that
+// the painters, the emoji glyphs and the letters of the art are composed
+// into before the platform turns it into a texture once. Nothing here knows
+// of SDL, so the art can be checked without a display.
+#include <cstdint>
+#include <vector>
+
+#include "engine/colour.h"
+
+namespace fx {
+
+// A colour with straight (not premultiplied) alpha, channels 0..1.
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 1;
+};
+
+// The one place where the game's colour numbers (blue in the top byte) become
+// channels; every painter and the platform's canvas go through these.
+Rgba rgba(eng::Colour c, double alpha = 1);
+void channels(eng::Colour c, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
+Rgba mix(Rgba a, Rgba b, double t);
+Rgba shade(Rgba c, double f); // f < 1 darker, > 1 lighter (toward white)
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<float> px; // premultiplied r, g, b, a per pixel, rows from the top
+
+    Image() = default;
+    Image(int width, int height);
+    bool empty() const { return w <= 0 || h <= 0; }
+    float* at(int x, int y) { return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4]; }
+    const float* at(int x, int y) const {
+        return &px[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+    }
+    float alpha(int x, int y) const { return at(x, y)[3]; }
+    // Lays colour c over the pixel with the given coverage (0..1).
+    void blend(int x, int y, Rgba c, float cover);
+    // Lays a premultiplied source pixel over the pixel.
+    void over(int x, int y, const float* src, float opacity);
+    // 8-bit straight RGBA, rows from the top (what textures and PNGs take).
+    std::vector<std::uint8_t> to_rgba8() const;
+    static Image from_rgba8(const std::uint8_t* data, int w, int h, int pitch);
+};
+
+struct Placement {
+    double cx = 0, cy = 0;    // where the source's centre goes
+    double scale = 1;         // source pixels to destination pixels
+    double angle = 0;         // degrees, counter-clockwise
+    bool flip = false;        // mirrored left to right
+    Rgba tint{1, 1, 1, 1};    // multiplied in; its alpha is the opacity
+    bool gray = false;
+};
+
+// Draws src into dst, filtered (halved first while it shrinks a lot, then
+// sampled bilinearly), turned, mirrored, tinted.
+void draw_image(Image& dst, const Image& src, const Placement& p);
+// Half size, each pixel the mean of four.
+Image halve(const Image& src);
+
+} // namespace fx

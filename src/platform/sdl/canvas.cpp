@@ -1,0 +1,236 @@
+#include "platform/sdl/canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/picture.h"
+#include "fx/frame_art.h"
+
+namespace sdl {
+
+namespace {
+
+SDL_Color sdl_colour(eng::Colour c, double alpha) {
+    SDL_Color out;
+    fx::channels(c, out.r, out.g, out.b);
+    out.a = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return out;
+}
+
+} // namespace
+
+Canvas::Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts) : r_(r), fonts_(std::move(fonts)) {}
+
+Canvas::~Canvas() {
+    for (auto& [k, t] : pictures_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& e : lru_)
+        if (e.tex.tex) SDL_DestroyTexture(e.tex.tex);
+}
+
+void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) {
+    ox_ = ox;
+    oy_ = oy;
+    s_ = scale;
+    out_w_ = out_w;
+    out_h_ = out_h;
+}
+
+void Canvas::begin_frame(eng::Colour clear) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_Color lb = sdl_colour(letterbox, 1);
+    SDL_SetRenderDrawColor(r_, lb.r, lb.g, lb.b, 255);
+    SDL_RenderClear(r_);
+    SDL_Rect area{int(std::lround(ox_)), int(std::lround(oy_)), int(std::lround(960 * s_)),
+                  int(std::lround(1280 * s_))};
+    SDL_Color c = sdl_colour(clear, 1);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(r_, &area);
+    SDL_RenderSetClipRect(r_, &area);
+}
+
+void Canvas::end_frame() { SDL_RenderSetClipRect(r_, nullptr); }
+
+const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
+    std::string key = pic.name + '\x1f' + std::to_string(frame);
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) return it->second;
+    Tex t;
+    std::string desc = frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
+    int w = std::max(1, int(std::lround(pic.width))), h = std::max(1, int(std::lround(pic.height)));
+    fx::Image img = fx::compose_frame(desc, w, h, fonts_.get());
+    std::vector<std::uint8_t> px = img.to_rgba8();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.w, img.h, 32, img.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+        t.tex = SDL_CreateTextureFromSurface(r_, s);
+        SDL_FreeSurface(s);
+    }
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    t.w = img.w;
+    t.h = img.h;
+    return pictures_.emplace(key, t).first->second;
+}
+
+void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, double xscale, double yscale,
+                     double angle, eng::Colour tint, double alpha) {
+    const Tex& t = frame_texture(pic, frame);
+    if (!t.tex || xscale == 0 || yscale == 0) return;
+    double sx = pic.width / t.w, sy = pic.height / t.h; // texture pixels to picture pixels
+    double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
+    // The origin's place inside the (possibly mirrored) drawn rectangle.
+    double ox = xscale < 0 ? pic.width - pic.xorig : pic.xorig;
+    double oy = yscale < 0 ? pic.height - pic.yorig : pic.yorig;
+    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t.w * sx * ax),
+                  float(t.h * sy * ay)};
+    SDL_FPoint centre{float(ox * ax), float(oy * ay)};
+    SDL_Color c = sdl_colour(tint, alpha);
+    SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.tex, c.a);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+}
+
+void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w, double h,
+                          double x, double y, double xscale, double yscale, eng::Colour tint, double alpha) {
+    const Tex& t = frame_texture(pic, frame);
+    if (!t.tex || xscale == 0 || yscale == 0) return;
+    double kx = t.w / pic.width, ky = t.h / pic.height;
+    double l = std::clamp(left, 0.0, pic.width), tp = std::clamp(top, 0.0, pic.height);
+    double r = std::clamp(left + w, 0.0, pic.width), b = std::clamp(top + h, 0.0, pic.height);
+    if (r <= l || b <= tp) return;
+    SDL_Rect src{int(std::lround(l * kx)), int(std::lround(tp * ky)), std::max(1, int(std::lround((r - l) * kx))),
+                 std::max(1, int(std::lround((b - tp) * ky)))};
+    double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
+    // The part's top left lands at (x, y) (offset by what was clipped off).
+    double px = x + (l - left) * xscale, py = y + (tp - top) * yscale;
+    SDL_FRect dst{float(ox_ + px * s_), float(oy_ + py * s_), float((r - l) * ax), float((b - tp) * ay)};
+    if (xscale < 0) dst.x -= dst.w;
+    if (yscale < 0) dst.y -= dst.h;
+    SDL_Color c = sdl_colour(tint, alpha);
+    SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.tex, c.a);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r_, t.tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+}
+
+void Canvas::quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{float(ox_ + xs[i] * s_), float(oy_ + ys[i] * s_)};
+        v[i].color = sdl_colour(cs[i], alpha);
+        v[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+}
+
+void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2, eng::Colour c3,
+                  eng::Colour c4, double alpha, bool outline) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (outline) {
+        line(x1, y1, x2, y1, 1, c1, alpha);
+        line(x2, y1, x2, y2, 1, c2, alpha);
+        line(x2, y2, x1, y2, 1, c3, alpha);
+        line(x1, y2, x1, y1, 1, c4, alpha);
+        return;
+    }
+    // Whole pixels include both corners, as the game's rectangles do.
+    const float xs[4] = {float(x1), float(x2 + 1), float(x2 + 1), float(x1)};
+    const float ys[4] = {float(y1), float(y1), float(y2 + 1), float(y2 + 1)};
+    const eng::Colour cs[4] = {c1, c2, c3, c4};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    quad(xs, ys, cs, alpha);
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, double width, eng::Colour c, double alpha) {
+    double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+    double hw = std::max(width, 1.0 / s_) / 2;
+    double nx = len > 0 ? -dy / len * hw : 0, ny = len > 0 ? dx / len * hw : hw;
+    if (len == 0) nx = hw;
+    const float xs[4] = {float(x1 + nx), float(x2 + nx), float(x2 - nx), float(x1 - nx)};
+    const float ys[4] = {float(y1 + ny), float(y2 + ny), float(y2 - ny), float(y1 - ny)};
+    const eng::Colour cs[4] = {c, c, c, c};
+    quad(xs, ys, cs, alpha);
+}
+
+void Canvas::circle(double x, double y, double r, eng::Colour c, double alpha, bool outline) {
+    if (r <= 0) return;
+    int n = std::clamp(int(r * s_ * 0.8), 16, 96);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    SDL_Color col = sdl_colour(c, alpha);
+    auto vert = [&](double px, double py) {
+        v.push_back(SDL_Vertex{SDL_FPoint{float(ox_ + px * s_), float(oy_ + py * s_)}, col, SDL_FPoint{0, 0}});
+    };
+    double inner = outline ? std::max(0.0, r - std::max(1.5, 1.0 / s_)) : 0;
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * M_PI * i / n;
+        vert(x + std::cos(a) * r, y + std::sin(a) * r);
+        vert(x + std::cos(a) * inner, y + std::sin(a) * inner);
+    }
+    for (int i = 0; i < n; ++i) {
+        int a = 2 * i, b = 2 * ((i + 1) % n);
+        idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+Canvas::Tex* Canvas::text_texture(std::string_view s, std::string_view font, eng::HAlign ha) {
+    std::string key;
+    key.reserve(font.size() + s.size() + 3);
+    key.append(font).push_back('\x1f');
+    key.push_back(char('0' + int(ha)));
+    key.append(s);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return &it->second->tex;
+    }
+    TextEntry e;
+    e.key = key;
+    SDL_Surface* surf = fonts_->render_lines(s, fonts_->font(font), ha);
+    if (surf) {
+        e.tex.tex = SDL_CreateTextureFromSurface(r_, surf);
+        e.tex.w = surf->w;
+        e.tex.h = surf->h;
+        SDL_FreeSurface(surf);
+        if (e.tex.tex) SDL_SetTextureBlendMode(e.tex.tex, SDL_BLENDMODE_BLEND);
+    }
+    lru_.push_front(std::move(e));
+    texts_[key] = lru_.begin();
+    while (lru_.size() > text_cache_limit) {
+        auto& last = lru_.back();
+        if (last.tex.tex) SDL_DestroyTexture(last.tex.tex);
+        texts_.erase(last.key);
+        lru_.pop_back();
+    }
+    return &lru_.front().tex;
+}
+
+void Canvas::text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha, eng::VAlign va,
+                  double xscale, double yscale, double angle, eng::Colour c, double alpha) {
+    if (s.empty() || xscale == 0 || yscale == 0) return;
+    Tex* t = text_texture(s, font, ha);
+    if (!t || !t->tex) return;
+    double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
+    double ox = ha == eng::HAlign::left ? 0 : ha == eng::HAlign::centre ? t->w / 2.0 : t->w;
+    double oy = va == eng::VAlign::top ? 0 : va == eng::VAlign::middle ? t->h / 2.0 : t->h;
+    if (xscale < 0) ox = t->w - ox;
+    if (yscale < 0) oy = t->h - oy;
+    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t->w * ax), float(t->h * ay)};
+    SDL_FPoint centre{float(ox * ax), float(oy * ay)};
+    SDL_Color col = sdl_colour(c, alpha);
+    SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t->tex, col.a);
+    int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+}
+
+eng::TextSize Canvas::measure(std::string_view s, std::string_view font) { return fonts_->measure(s, font); }
+
+} // namespace sdl

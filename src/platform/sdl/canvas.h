@@ -1,0 +1,76 @@
+#pragma once
+// The game's canvas on an SDL_Renderer: a window's (GPU, or software) or a
+// software renderer over an offscreen surface for screenshots. Canvas
+// coordinates are mapped to the renderer's pixels by a scale and an offset
+// (the fitted area of the window). Picture frames and texts are rendered
+// once into textures and kept.
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/canvas.h"
+#include "platform/sdl/fonts.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sdl {
+
+class Canvas : public eng::Canvas {
+public:
+    Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts);
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Where the canvas goes on the renderer: its top left and its scale.
+    void set_view(double ox, double oy, double scale, int out_w, int out_h);
+    // Colour of the bars around the fitted canvas.
+    eng::Colour letterbox = eng::make_colour_rgb(14, 10, 18);
+    Fonts& fonts() { return *fonts_; }
+
+    void begin_frame(eng::Colour clear) override;
+    void end_frame() override;
+    void picture(const eng::Picture& pic, int frame, double x, double y, double xscale, double yscale,
+                 double angle, eng::Colour tint, double alpha) override;
+    void picture_part(const eng::Picture& pic, int frame, double left, double top, double w, double h,
+                      double x, double y, double xscale, double yscale, eng::Colour tint,
+                      double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2, eng::Colour c3,
+              eng::Colour c4, double alpha, bool outline) override;
+    void line(double x1, double y1, double x2, double y2, double width, eng::Colour c, double alpha) override;
+    void circle(double x, double y, double r, eng::Colour c, double alpha, bool outline) override;
+    void text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha, eng::VAlign va,
+              double xscale, double yscale, double angle, eng::Colour c, double alpha) override;
+    eng::TextSize measure(std::string_view s, std::string_view font) override;
+
+    // Textures kept (pictures, texts), for tests and the gallery.
+    std::size_t cached_pictures() const { return pictures_.size(); }
+    std::size_t cached_texts() const { return texts_.size(); }
+    static constexpr std::size_t text_cache_limit = 600;
+
+private:
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+    };
+    const Tex& frame_texture(const eng::Picture& pic, int frame);
+    Tex* text_texture(std::string_view s, std::string_view font, eng::HAlign ha);
+    void quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha);
+
+    SDL_Renderer* r_;
+    std::shared_ptr<Fonts> fonts_;
+    double ox_ = 0, oy_ = 0, s_ = 1;
+    int out_w_ = 960, out_h_ = 1280;
+    std::unordered_map<std::string, Tex> pictures_;
+    // Text textures, most recently used first.
+    struct TextEntry {
+        std::string key;
+        Tex tex;
+    };
+    std::list<TextEntry> lru_;
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
+};
+
+} // namespace sdl

@@ -1,0 +1,68 @@
+// The picture gallery, a developer screen: every picture of the table with
+// its name and frame count, a page at a time. Tap the right half (or press
+// right) for the next page, the left half (or left) for the previous one.
+// Open it with the driver's `goto rm_gallery`.
+#include <algorithm>
+#include <cstdio>
+
+#include "fx/draw_text_outline.h"
+#include "game/game.h"
+
+namespace {
+
+class obj_gallery : public GameEntity {
+public:
+    const char* kind() const override { return "obj_gallery"; }
+    static constexpr int cols = 5, rows = 6, per_page = cols * rows;
+    int page = 0;
+
+    int pages() const {
+        int n = int(engine().pictures().all().size());
+        return std::max(1, (n + per_page - 1) / per_page);
+    }
+    void step() override {
+        auto& in = engine().input();
+        if (in.key_pressed(eng::Key::right)) page = (page + 1) % pages();
+        if (in.key_pressed(eng::Key::left)) page = (page + pages() - 1) % pages();
+    }
+    void global_released() override {
+        if (engine().input().x() > 480) page = (page + 1) % pages();
+        else page = (page + pages() - 1) % pages();
+    }
+    void draw() override {
+        eng::Draw& d = engine().draw();
+        d.rectangle_colour(0, 0, 960, 1280, eng::make_colour_rgb(44, 36, 52), eng::make_colour_rgb(44, 36, 52),
+                           eng::make_colour_rgb(18, 14, 22), eng::make_colour_rgb(18, 14, 22), false);
+        const auto& all = engine().pictures().all();
+        const double cw = 960.0 / cols, ch = 1160.0 / rows;
+        d.font = "fnt_small";
+        d.halign = eng::HAlign::centre;
+        d.valign = eng::VAlign::top;
+        for (int i = 0; i < per_page; ++i) {
+            std::size_t k = std::size_t(page * per_page + i);
+            if (k >= all.size()) break;
+            const eng::Picture& p = all[k];
+            double cx = (i % cols + 0.5) * cw, top = 80 + (i / cols) * ch;
+            double box = ch - 40;
+            double s = std::min({(cw - 16) / p.width, box / p.height, 1.5});
+            // Centre the picture in its cell whatever its origin.
+            double px = cx + (p.xorig - p.width / 2) * s, py = top + box / 2 + (p.yorig - p.height / 2) * s;
+            d.sprite_ext(p.number, 0, px, py, s, s, 0, eng::c_white, 1);
+            std::string label = p.name;
+            if (p.frame_count() > 1) label += " x" + std::to_string(p.frame_count());
+            d.colour = eng::c_white;
+            draw_text_outline(engine(), cx, top + box + 2, label, 2, eng::c_black, 8);
+        }
+        d.font = "fnt_buttons";
+        char title[64];
+        std::snprintf(title, sizeof title, "Pictures  %d / %d", page + 1, pages());
+        d.colour = eng::make_colour_rgb(255, 226, 150);
+        draw_text_outline(engine(), 480, 20, title, 2, eng::c_black, 8);
+    }
+};
+
+void place(Game& g) { g.place<obj_gallery>(0, 0); }
+
+} // namespace
+
+static GameScreen rm_gallery_screen("rm_gallery", place);

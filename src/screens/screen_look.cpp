@@ -1,0 +1,44 @@
+#include "screens/screen_look.h"
+
+#include <cmath>
+
+eng::Colour act_colour(double world) {
+    switch (int(std::floor(world))) {
+    case 1: return eng::make_colour_rgb(55, 96, 96);
+    case 2: return eng::make_colour_rgb(127, 238, 120);
+    case 3: return eng::make_colour_rgb(24, 0, 47);
+    default: return eng::make_colour_rgb(78, 145, 81);
+    }
+}
+
+void draw_menu_backdrop(Game& g, double t) {
+    auto& d = g.draw();
+    eng::Colour base = act_colour(g.gs.world);
+    eng::Colour dark = eng::merge_colour(base, eng::c_black, 0.55);
+    d.rectangle_colour(0, 0, 960, 1280, base, base, dark, dark, false);
+    // The first layer scrolls left by half a pixel per frame: rows of faint diamonds.
+    double shift = std::fmod(t * 0.5, 120.0);
+    d.colour = eng::merge_colour(base, eng::c_white, 0.25);
+    d.alpha = 0.18;
+    for (int row = 0; row < 12; ++row)
+        for (int col = -1; col < 10; ++col) {
+            double cx = col * 120 - shift + (row % 2) * 60, cy = row * 120 + 40;
+            d.line(cx - 22, cy, cx, cy - 30, 3);
+            d.line(cx, cy - 30, cx + 22, cy, 3);
+            d.line(cx + 22, cy, cx, cy + 30, 3);
+            d.line(cx, cy + 30, cx - 22, cy, 3);
+        }
+    d.alpha = 1;
+}
+
+void draw_panel(Game& g, double x1, double y1, double x2, double y2, eng::Colour fill, double alpha) {
+    auto& d = g.draw();
+    d.alpha = alpha;
+    d.colour = eng::make_colour_rgb(40, 22, 10);
+    d.rectangle(x1 - 6, y1 - 6, x2 + 6, y2 + 6, false);
+    eng::Colour hi = eng::merge_colour(fill, eng::c_white, 0.2);
+    d.rectangle_colour(x1, y1, x2, y2, hi, hi, fill, fill, false);
+    d.colour = eng::make_colour_rgb(255, 226, 140);
+    d.rectangle(x1 + 4, y1 + 4, x2 - 4, y2 - 4, true);
+    d.alpha = 1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The "Saving Game" indicator of the map screen: blinks three times and goes.
+#include "game/game.h"
+
+class obj_save : public GameEntity {
+public:
+    const char* kind() const override { return "obj_save"; }
+    void create() override;
+    void step() override;
+    void draw() override;
+    void fields(eng::FieldSink& out) const override;
+
+    double dir = -1;    // -1 fading out, 1 fading in
+    double fadeins = 0; // fade-ins completed
+};

@@ -1,0 +1,426 @@
+#include "state/profile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/ini.h"
+#include "game/game.h"
+#include "services/services.h"
+#include "state/obj_save.h"
+
+namespace {
+
+const char* const permanent_file = "permanent.ini";
+const char* const save_file = "save.ini";
+const char* const kill_file = "creatkill.ini";
+// A save in progress: lists the files whose new text waits beside them as
+// "<file>.new". Once it exists the save is committed; start-up finishes it.
+const char* const commit_file = "profile.commit";
+
+std::string key(int i) { return std::to_string(i); }
+
+// ---- defensive reads
+
+// A number the game can use, or the default: any finite number in range.
+double read_in(const eng::IniFile& f, const char* sec, const char* k, double def, double lo,
+               double hi) {
+    double v = f.read_real(sec, k, def);
+    return std::isfinite(v) && v >= lo && v <= hi ? v : def;
+}
+// A whole number in range, or the default (acts, cycles, steps, choices).
+double read_whole(const eng::IniFile& f, const char* sec, const char* k, double def, double lo,
+                  double hi) {
+    double v = read_in(f, sec, k, def, lo, hi);
+    return v == std::floor(v) ? v : def;
+}
+// An amount that cannot be negative: coins, items, upgrade levels, percents.
+// Negative or absurd values give the default.
+double read_amount(const eng::IniFile& f, const char* sec, const char* k, double def) {
+    return read_in(f, sec, k, def, 0, 1e9);
+}
+// A count of kill records: cut to 0..max_kill_records and rounded down.
+double read_count(const eng::IniFile& f, const char* sec, const char* k) {
+    double v = f.read_real(sec, k, 0);
+    if (!std::isfinite(v) || v < 0) return 0;
+    return std::floor(std::min<double>(v, max_kill_records));
+}
+// A flag as stored (true above 0.5); text gives the default.
+double read_flag(const eng::IniFile& f, const std::string& sec, const std::string& k) {
+    double v = f.read_real(sec, k, 0);
+    return std::isfinite(v) ? v : 0;
+}
+
+void read_settings(Game& g, const eng::IniFile& p) {
+    GameState& s = g.gs;
+    s.loged = read_whole(p, "data", "gplay", 0, 0, 1);
+    s.master = read_in(p, "config", "master", 1, 0, 1);
+    s.lang = read_whole(p, "other", "lang", 1, 0, 1);
+    s.opinion = read_whole(p, "other", "opinion", 1, 0, 2);
+    if (s.opinion == 2) s.opinion = 1; // "not now" lasts until the game closes
+    s.showmsj = read_whole(p, "other", "hmessages", 1, 0, 1);
+}
+
+void first_start_settings(Game& g) {
+    GameState& s = g.gs;
+    s.loged = 0;
+    s.opinion = 1;
+    s.master = 1;
+    s.lang = g.device().language() == "es" ? 0 : 1;
+    s.showmsj = 1;
+}
+
+void write_settings(Game& g, eng::IniFile& p) {
+    GameState& s = g.gs;
+    p.write_real("data", "gplay", s.loged);
+    p.write_real("config", "master", s.master);
+    p.write_real("other", "lang", s.lang);
+    p.write_real("other", "opinion", s.opinion);
+    p.write_real("other", "hmessages", s.showmsj);
+}
+
+void clear_level_flags(GameState& s) {
+    for (int i = 1; i <= max_level_index; ++i) s.levelcomplete[i] = 0, s.levelreward[i] = 0;
+    for (int i = 1; i <= max_level_slot; ++i) s.lvbonus[i] = 0, s.lvboss[i] = 0;
+}
+
+void read_rings(GameState& s, const eng::IniFile& f) {
+    const std::string& h = s.hero[0];
+    for (int i = 1; i <= 3; ++i)
+        s.ring[i] = read_amount(f, h.c_str(), ("ring" + key(i)).c_str(), 0);
+}
+
+// The kill record: `cuant` entries, then padding up to `creatkill`.
+void load_kill_record(Game& g) {
+    GameState& s = g.gs;
+    s.creatmap = KvMap();
+    eng::IniFile k(g.save_path(kill_file));
+    int cuant = int(read_count(k, "cuant", "cuant"));
+    for (int i = 0; i < cuant; ++i) {
+        // A record that is missing or is not a card number is padded below.
+        double card = read_whole(k, "creat", key(i).c_str(), -1, 0, 1e6);
+        if (card >= 0) s.creatmap[key(i)] = card;
+    }
+    for (int i = 0; i < int(s.creatkill); ++i)
+        if (!s.creatmap.count(key(i))) s.creatmap[key(i)] = missing_kill_card;
+}
+
+// ---- saving as one unit
+
+struct PendingFile {
+    std::string name;
+    std::string text;
+};
+
+// Writes each file's new text beside it, commits, then moves them into place.
+// A crash before the commit leaves the old profile (the .new files are
+// discarded at the next start); a crash after it leaves the new one (the
+// next start finishes the moves).
+bool commit_files(Game& g, const std::vector<PendingFile>& files) {
+    std::string list;
+    for (auto& f : files) {
+        if (!eng::write_file_atomic(g.save_path(f.name + ".new"), f.text)) return false;
+        list += f.name + "\n";
+    }
+    if (!eng::write_file_atomic(g.save_path(commit_file), list)) return false;
+    recover_profile(g);
+    return true;
+}
+
+} // namespace
+
+bool is_hero_picture(const std::string& name) {
+    for (auto& h : hero_kinds)
+        if (name == h.picture) return true;
+    return false;
+}
+
+void recover_profile(Game& g) {
+    static const char* const files[] = {permanent_file, save_file, kill_file};
+    std::string commit = eng::read_file(g.save_path(commit_file), 4096);
+    bool committed = eng::file_exists(g.save_path(commit_file));
+    for (const char* f : files) {
+        std::string pending = g.save_path(std::string(f) + ".new");
+        if (!eng::file_exists(pending)) continue;
+        bool listed = commit.find(std::string(f) + "\n") != std::string::npos;
+        if (committed && listed) {
+            // The rename replaces the old file in one step.
+            std::string text = eng::read_file(pending);
+            if (std::rename(pending.c_str(), g.save_path(f).c_str()) != 0)
+                eng::write_file_atomic(g.save_path(f), text);
+        } else {
+            eng::file_delete(pending);
+        }
+    }
+    if (committed) {
+        // The moves must be on disk before the commit note goes away.
+        int dir = ::open(g.save_dir().c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        eng::file_delete(g.save_path(commit_file));
+    }
+}
+
+void load_hero_attributes(Game& g, bool with_base, bool with_critical) {
+    GameState& s = g.gs;
+    const eng::IniFile& a = g.data_ini("atributes.ini");
+    const char* h = s.hero[0].c_str();
+    if (with_base) {
+        s.maxlife = read_in(a, h, "life", 30, 1, 1e6);
+        s.maxshield = read_in(a, h, "shield", 15, 0, 1e6);
+        s.maxmana = read_in(a, h, "mana", 15, 0, 1e6);
+    }
+    s.maxmaxlife = read_in(a, h, "maxlife", 120, 1, 1e6);
+    s.maxmaxshield = read_in(a, h, "maxshield", 90, 0, 1e6);
+    s.maxmaxmana = read_in(a, h, "maxmana", 90, 0, 1e6);
+    s.lifeadd = read_in(a, h, "lifeadd", 10, 0, 1e6);
+    s.shieldadd = read_in(a, h, "shieldadd", 5, 0, 1e6);
+    s.manaadd = read_in(a, h, "manaadd", 5, 0, 1e6);
+    if (with_critical) s.critical = read_in(a, h, "criticalchance", 15, 0, 100);
+}
+
+void startup_load(Game& g) {
+    GameState& s = g.gs;
+    // 1. Chance follows the clock (the driver's fixed seed is kept for repeatable runs).
+    if (!g.options().seed) g.random().seed_from_clock();
+
+    // 2. Fixed start values.
+    s.effect = "";
+    s.itempage = 0;
+    s.resuicide = 0;
+    s.suicide = 0;
+    s.supermana = s.superlife = s.supershield = 0;
+    s.cardscore = 0;
+    s.gamestarted = 0;
+    s.biggame = 0;
+    s.level = 1;
+    s.heros = 0;
+    s.skill = 0;
+    s.mssj = 0;
+    s.options = 0;
+    s.herpos = 1;
+    s.mana = 0;
+    s.pause = 0;
+    s.cardsleft = 20;
+    s.restart = 0;
+    s.retry = 0;
+    s.bonus = 0;
+    s.goshop = 0;
+    s.lifeevent = s.shieldevent = s.manaevent = s.critevent = 0;
+    s.worldvisited.fill(0);
+    s.badsmap = KvMap();
+    s.itemsmap = KvMap();
+    s.pusemap = KvMap();
+    s.roomgo = "rm_play";
+    s.info = 36;
+    s.textinfo = "";
+    s.hero[1] = "";
+    s.hero[2] = "";
+    s.chestprice = 15;
+    s.clicked.fill(0);
+    s.load = 1;
+
+    recover_profile(g);
+    if (eng::file_exists(g.save_path(save_file))) {
+        // 3. A later start.
+        eng::IniFile perm(g.save_path(permanent_file));
+        read_settings(g, perm);
+
+        eng::IniFile f(g.save_path(save_file));
+        s.coins = read_amount(f, "data", "coins", 0);
+        s.buy[36] = 1; // the warrior is always owned
+        for (auto& h : hero_kinds)
+            if (h.card != 36) s.buy[h.card] = read_whole(f, "data", h.picture, 0, 0, 1);
+        s.world = read_whole(f, "data", "world", 0, 0, 3);
+        std::string hero = f.read_string("data", "hero", "spr_warrior");
+        s.hero[0] = is_hero_picture(hero) ? hero : "spr_warrior";
+        s.tutorial = read_whole(f, "data", "tutorial", 1, 1, 35);
+        for (int i = 1; i <= max_level_index; ++i) {
+            s.levelcomplete[i] = read_flag(f, "levels", key(i));
+            s.levelreward[i] = read_flag(f, "levelsr", key(i));
+        }
+        for (int i = 1; i <= max_level_slot; ++i) {
+            s.lvbonus[i] = read_flag(f, "lvbonus", key(i));
+            s.lvboss[i] = read_flag(f, "lvboss", key(i));
+        }
+        s.maxlife = read_in(f, "max", "maxlife", 30, 1, 1e6);
+        s.maxmana = read_in(f, "max", "maxmana", 15, 0, 1e6);
+        s.maxshield = read_in(f, "max", "maxshield", 15, 0, 1e6);
+        s.maxpotion = read_amount(f, "max", "maxpotion", 0);
+        s.maxcshield = read_amount(f, "max", "maxcshield", 0);
+        s.skilldec = read_in(f, "max", "skilldec", 0, 0, 100);
+        s.lifeinc = read_amount(f, "max", "lifeinc", 0);
+        s.manainc = read_amount(f, "max", "manainc", 0);
+        s.shieldinc = read_amount(f, "max", "shieldinc", 0);
+        s.critinc = read_amount(f, "max", "critinc", 0);
+        s.maxsword = read_amount(f, "max", "maxsword", 0);
+        s.maxaxe = read_amount(f, "max", "maxaxe", 0);
+        s.item[1] = read_amount(f, "items", "potion", 0);
+        s.item[2] = read_amount(f, "items", "shield", 0);
+        s.item[3] = read_amount(f, "items", "mana", 0);
+        s.item[4] = read_amount(f, "items", "keys", 0);
+        s.item[5] = read_amount(f, "items", "swords", 0);
+        s.item[6] = read_amount(f, "items", "axes", 0);
+
+        // Older profiles kept the rings in [items]; they now belong to the hero.
+        bool migrated = false;
+        for (const char* r : {"ring1", "ring2", "ring3"})
+            if (f.key_exists("items", r)) {
+                f.write_real(s.hero[0], r, read_amount(f, "items", r, 0));
+                f.key_delete("items", r);
+                migrated = true;
+            }
+        if (migrated) f.save();
+
+        read_rings(s, f);
+        s.creatkill = read_count(f, "other", "creatkill");
+        s.ng = read_whole(f, "other", "NG", 0, 0, 3);
+        s.attempt = read_amount(f, "other", "attempt", 0);
+        s.can15 = read_whole(f, "other", "can15", 0, 0, 1);
+        s.cinema = read_whole(f, "other", "cinema", 0, 0, 2);
+        s.lastupgrade = read_whole(f, "other", "lupg", 0, 0, 5);
+
+        load_hero_attributes(g, false, true);
+        load_kill_record(g);
+    } else {
+        // 4. A first start, or the first start after a data erase.
+        if (eng::file_exists(g.save_path(permanent_file)))
+            read_settings(g, eng::IniFile(g.save_path(permanent_file)));
+        else
+            first_start_settings(g);
+        s.coins = 0;
+        s.buy.fill(0);
+        s.buy[36] = 1;
+        s.world = 0;
+        s.hero[0] = "spr_warrior";
+        s.tutorial = 1;
+        clear_level_flags(s);
+        load_hero_attributes(g, true, true);
+        s.lastupgrade = 0;
+        s.maxsword = s.maxaxe = s.maxpotion = s.maxcshield = 0;
+        s.skilldec = s.lifeinc = s.shieldinc = s.manainc = s.critinc = 0;
+        s.item.fill(0);
+        s.item[1] = 3;
+        s.ring.fill(0);
+        s.creatkill = s.ng = s.attempt = s.can15 = s.cinema = 0;
+        s.creatmap = KvMap();
+    }
+    // 5.
+    s.life = 30;
+    // 7.
+    analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
+}
+
+void scr_savegame(Game& g) {
+    GameState& s = g.gs;
+    // Finish any interrupted save first, so the files read here are whole.
+    recover_profile(g);
+    std::vector<PendingFile> files;
+
+    eng::IniFile perm(g.save_path(permanent_file));
+    write_settings(g, perm);
+    files.push_back({permanent_file, perm.text()});
+
+    eng::IniFile f(g.save_path(save_file));
+    f.write_real("data", "coins", s.coins);
+    for (auto& h : hero_kinds)
+        if (h.card != 36) f.write_real("data", h.picture, s.buy[h.card]);
+    f.write_real("data", "world", s.world);
+    f.write_string("data", "hero", s.hero[0]);
+    f.write_real("data", "tutorial", s.tutorial);
+    for (int i = 1; i <= max_level_index; ++i) {
+        f.write_real("levels", key(i), s.levelcomplete[i]);
+        f.write_real("levelsr", key(i), s.levelreward[i]);
+    }
+    for (int i = 1; i <= max_level_slot; ++i) {
+        f.write_real("lvbonus", key(i), s.lvbonus[i]);
+        f.write_real("lvboss", key(i), s.lvboss[i]);
+    }
+    f.write_real("max", "maxlife", s.maxlife);
+    f.write_real("max", "maxmana", s.maxmana);
+    f.write_real("max", "maxshield", s.maxshield);
+    f.write_real("max", "maxsword", s.maxsword);
+    f.write_real("max", "maxpotion", s.maxpotion);
+    f.write_real("max", "maxcshield", s.maxcshield);
+    f.write_real("max", "maxaxe", s.maxaxe);
+    f.write_real("max", "skilldec", s.skilldec);
+    f.write_real("max", "lifeinc", s.lifeinc);
+    f.write_real("max", "manainc", s.manainc);
+    f.write_real("max", "shieldinc", s.shieldinc);
+    f.write_real("max", "critinc", s.critinc);
+    f.write_real("items", "potion", s.item[1]);
+    f.write_real("items", "shield", s.item[2]);
+    f.write_real("items", "mana", s.item[3]);
+    f.write_real("items", "keys", s.item[4]);
+    f.write_real("items", "swords", s.item[5]);
+    f.write_real("items", "axes", s.item[6]);
+    for (int i = 1; i <= 3; ++i) f.write_real(s.hero[0], "ring" + key(i), s.ring[i]);
+    f.write_real("other", "creatkill", s.creatkill);
+    f.write_real("other", "NG", s.ng);
+    f.write_real("other", "attempt", s.attempt);
+    f.write_real("other", "can15", s.can15);
+    f.write_real("other", "cinema", s.cinema);
+    f.write_real("other", "lupg", s.lastupgrade);
+    files.push_back({save_file, f.text()});
+
+    if (s.creatkill > 0) {
+        eng::IniFile k(g.save_path(kill_file));
+        int n = int(std::min<double>(s.creatkill, max_kill_records));
+        k.write_real("cuant", "cuant", n);
+        for (int i = 0; i < n; ++i) {
+            auto it = s.creatmap.find(key(i));
+            k.write_real("creat", key(i), it == s.creatmap.end() ? missing_kill_card : it->second);
+        }
+        files.push_back({kill_file, k.text()});
+    }
+    commit_files(g, files);
+
+    if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
+}
+DW_CALLABLE(scr_savegame);
+
+void run_reset(Game& g) {
+    GameState& s = g.gs;
+    if (s.tutorial < 35) s.tutorial = 1;
+    s.world = 0;
+    clear_level_flags(s);
+    load_hero_attributes(g, true, false);
+    s.attempt = s.creatkill = 0;
+    s.maxsword = s.maxaxe = s.maxpotion = s.maxcshield = 0;
+    s.skilldec = s.lifeinc = s.shieldinc = s.manainc = 0;
+    s.ng = s.lastupgrade = s.critinc = 0;
+    for (const char* f : {"world0.ini", "world1.ini", "world2.ini", "world3.ini", "rewards.ini"})
+        eng::file_delete(g.save_path(f));
+    if (s.life <= 0 || s.retry > 0.5) scr_savegame(g);
+    s.life = 50;
+    s.creatmap = KvMap();
+    eng::file_delete(g.save_path(kill_file));
+}
+DW_CALLABLE(run_reset);
+
+const std::vector<std::string>& new_run_files() {
+    static const std::vector<std::string> files = {"world0.ini", "world1.ini",  "world2.ini",
+                                                   "world3.ini", "rewards.ini", "creatkill.ini"};
+    return files;
+}
+
+const std::vector<std::string>& data_erase_files() {
+    static const std::vector<std::string> files = {
+        "world0.ini",   "world1.ini",    "world2.ini", "world3.ini", "rewards.ini",
+        "cardsopen.ini", "cardsview.ini", "helpms.ini", "save.ini",   "creatkill.ini"};
+    return files;
+}
+
+void delete_new_run_files(Game& g) {
+    for (auto& f : new_run_files()) eng::file_delete(g.save_path(f));
+}
+
+void delete_all_data(Game& g) {
+    recover_profile(g); // a half-finished save must not bring the profile back
+    for (auto& f : data_erase_files()) eng::file_delete(g.save_path(f));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The profile files of the save area and the start-up load.
+//
+//   permanent.ini  settings; survives a data erase
+//   save.ini       profile and run progress
+//   creatkill.ini  the run's kill record
+//   atributes.ini  read-only hero data (data folder)
+//
+// Every read is defensive: a missing, empty, truncated or tampered file gives
+// the first-start value of whatever cannot be used, never a crash, a hang or
+// an unbounded allocation. Every save writes the three profile files as one
+// unit: a crash or power loss leaves either the old profile or the new one.
+#include <string>
+#include <vector>
+
+class Game;
+
+inline constexpr int max_level_index = 224; // level flags 1..224 are kept
+inline constexpr int max_level_slot = 32;   // bonus and boss slots 1..32 are kept
+// Most kill records a run keeps. A run has 224 levels of at most 250 cards,
+// so no honest profile comes near it; a larger `creatkill` or `cuant` in a
+// file is cut to it.
+inline constexpr int max_kill_records = 60000;
+// Card number recorded for a kill whose record is missing.
+inline constexpr int missing_kill_card = 45;
+
+// The six heroes: card number and picture name.
+struct HeroKind {
+    int card;
+    const char* picture;
+};
+inline constexpr HeroKind hero_kinds[] = {{36, "spr_warrior"}, {38, "spr_assasin"},
+                                          {39, "spr_ranger"},  {40, "spr_wizard"},
+                                          {42, "spr_heavy"},   {43, "spr_master"}};
+bool is_hero_picture(const std::string& name);
+
+// The whole start-up load, run by the start screen (also after a data erase).
+void startup_load(Game& g);
+// Finishes or discards a save that a crash interrupted; the start-up load
+// does it first. Safe to call at any time.
+void recover_profile(Game& g);
+
+// Writes permanent.ini, save.ini and creatkill.ini (when `creatkill` > 0);
+// on the map screen it also shows the "Saving Game" indicator.
+void scr_savegame(Game& g);
+
+// Reads the current hero's (`hero` entry 0) attributes from atributes.ini.
+// with_base also sets the base maxima `maxlife`, `maxshield`, `maxmana` (first
+// start, new run, hero change); the critical chance only with with_critical.
+void load_hero_attributes(Game& g, bool with_base, bool with_critical);
+
+// The run reset: clears every run field, level flags 1..224 and slots 1..32,
+// re-reads the hero's attributes, deletes the run's files, saves the profile
+// when the hero died or a restart was confirmed, and sets `life` 50.
+void run_reset(Game& g);
+
+// Files the game deletes: at a new run, and at a data erase (permanent.ini survives).
+const std::vector<std::string>& new_run_files();
+const std::vector<std::string>& data_erase_files();
+void delete_new_run_files(Game& g);
+void delete_all_data(Game& g);

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fx/frame_art.h"
+#include "fx/painters.h"
+
+namespace {
+
+fx::Image paint(const char* desc, int w, int h) { return fx::compose_frame(desc, w, h, nullptr); }
+
+} // namespace
+
+TEST(Painters, ShapesCoverTheirMiddleAndLeaveTheirCornersClear) {
+    struct Case {
+        const char* desc;
+        int w, h;
+    } cases[] = {
+        {"paint:card_front", 192, 224}, {"paint:card_back colour=255", 192, 224},
+        {"paint:button", 360, 112},     {"paint:panel alpha=1", 400, 300},
+        {"paint:badge", 80, 80},        {"paint:coin", 64, 64},
+        {"paint:circle r=20", 64, 64},  {"paint:star", 64, 64},
+        {"paint:barframe w=300 h=30", 320, 44}, {"paint:banner", 640, 140},
+        {"paint:roundrect w=100 h=50 r=10 border=3", 120, 70},
+    };
+    for (const auto& c : cases) {
+        fx::Image img = paint(c.desc, c.w, c.h);
+        ASSERT_EQ(img.w, c.w) << c.desc;
+        ASSERT_EQ(img.h, c.h) << c.desc;
+        EXPECT_GT(img.alpha(c.w / 2, c.h / 2), 0.95f) << c.desc;
+        EXPECT_LT(img.alpha(0, 0), 0.05f) << c.desc;
+        EXPECT_LT(img.alpha(c.w - 1, 0), 0.05f) << c.desc;
+    }
+}
+
+TEST(Painters, RingIsHollowAndGlowFadesOut) {
+    fx::Image ring = paint("paint:ring r=40 width=6", 100, 100);
+    EXPECT_LT(ring.alpha(50, 50), 0.05f);
+    EXPECT_GT(ring.alpha(90, 50), 0.9f);
+    fx::Image glow = paint("paint:glow r=50", 100, 100);
+    EXPECT_GT(glow.alpha(50, 50), 0.9f);
+    EXPECT_LT(glow.alpha(50, 97), 0.05f);
+    EXPECT_GT(glow.alpha(50, 50), glow.alpha(50, 70));
+}
+
+TEST(Painters, ColoursKeepBlueInTheTopByte) {
+    // 255 is red in the game's numbers; #0000FF is blue written red first.
+    fx::Image red = paint("paint:circle r=30 colour=255", 64, 64);
+    const float* p = red.at(32, 32);
+    EXPECT_GT(p[0], 0.95f);
+    EXPECT_LT(p[2], 0.05f);
+    fx::Image blue = paint("paint:circle r=30 colour=#0000FF", 64, 64);
+    p = blue.at(32, 32);
+    EXPECT_LT(p[0], 0.05f);
+    EXPECT_GT(p[2], 0.95f);
+}
+
+TEST(Painters, BackdropsFillTheSceneAndStripsTileAcross) {
+    for (int act = 0; act < 4; ++act) {
+        std::string base = "paint:backdrop act=" + std::to_string(act);
+        fx::Image scene = paint((base + " layer=0").c_str(), 120, 160);
+        for (int y = 0; y < 160; y += 40) EXPECT_GT(scene.alpha(60, y), 0.99f) << act;
+        for (int layer = 1; layer <= 4; ++layer) {
+            fx::Image strip = paint((base + " layer=" + std::to_string(layer)).c_str(), 120, 160);
+            double opaque = 0, seam = 0;
+            for (int y = 0; y < 160; ++y) {
+                for (int x = 0; x < 120; ++x) opaque += strip.alpha(x, y);
+                seam += std::abs(strip.alpha(0, y) - strip.alpha(119, y));
+            }
+            opaque /= 120.0 * 160;
+            EXPECT_GT(opaque, 0.02) << act << " " << layer;
+            EXPECT_LT(opaque, 0.9) << act << " " << layer << ": a strip leaves sky showing";
+            EXPECT_LT(seam / 160, 0.1) << act << " " << layer << ": the strip's ends must meet";
+        }
+    }
+}
+
+TEST(FrameArt, LayersSplitOnBarsAndKeepQuotedWords) {
+    auto layers = fx::parse_frame("paint:badge colour=255 r=30 | text:\"A | B\" size=20 | emoji:🐺 flip=1");
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[0].kind, "paint");
+    EXPECT_EQ(layers[0].arg, "badge");
+    EXPECT_EQ(layers[0].opt.num("r", 0), 30);
+    EXPECT_EQ(layers[1].arg, "A | B");
+    EXPECT_EQ(layers[1].opt.num("size", 0), 20);
+    EXPECT_EQ(layers[2].arg, "🐺");
+    EXPECT_EQ(layers[2].opt.num("flip", 0), 1);
+}
+
+TEST(FrameArt, UnknownPaintersAndBadOptionsDrawNothingRatherThanFail) {
+    fx::Image img = paint("paint:no_such_thing | paint:circle r=abc colour=xyz", 32, 32);
+    ASSERT_EQ(img.w, 32);
+    // The circle falls back to its defaults: it still draws.
+    EXPECT_GT(img.alpha(16, 16), 0.9f);
+    fx::Image none = paint("", 10, 10);
+    EXPECT_EQ(none.alpha(5, 5), 0.f);
+}
