@@ -5,6 +5,7 @@
 
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 
 namespace board {
 
@@ -84,10 +85,9 @@ bool kind_exists(Game& g, const char* kind) {
 }
 
 bool screen_change_under_way(Game& g) {
-    return g.screen_change_pending() || kind_exists(g, "obj_golev");
+    return g.screen_change_pending() || cover_exists(g);
 }
 
-void level_goto(Game& g, const std::string& screen, double /*colour*/) {
-    // Until the transition cover lands, the change is made at the end of this frame.
-    g.goto_screen(screen);
+void level_goto(Game& g, const std::string& screen, double colour) {
+    go_to_screen(g, screen, eng::to_colour(colour));
 }

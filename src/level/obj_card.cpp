@@ -277,7 +277,7 @@ void obj_card::step_dying() {
         s.creatdie = 1;
         s.convo += 1;
         if (s.convo > 1) g.audio().play("s_convo", false, 1, 0.4 + 0.1 * s.convo);
-        s.creatmap[std::to_string(long long(s.creatkill))] = card;
+        s.creatmap[std::to_string((long long)s.creatkill)] = card;
         s.creatkill += 1;
         for (int a : {11, 12, 13, 14}) level_achievement_increment(g, a, 1);
     }

@@ -31,6 +31,11 @@ void obj_coin::step() {
         return;
     }
     if (s.coins < 0) s.coins = 0;
+    // A developer's shortcut; a player's game never reacts to it.
+    if (g.developer() && g.screen() == "rm_play" && g.input().key_pressed(eng::Key::right)) {
+        s.coins += 50;
+        g.audio().play("s_coinget", false, 1, 1);
+    }
 }
 
 void obj_coin::animation_end() {

@@ -33,6 +33,7 @@ void obj_manabar::draw() {
     const GameState& s = gs();
     eng::Draw& d = g.draw();
     const double share = s.supermana > 0 ? std::clamp(s.mana / s.supermana, 0.0, 1.0) : 0;
+    d.sprite_ext(picture, 2, x, y, 1, 1, 0, eng::c_white, 1);
     if (share > 0) d.sprite_part(picture, 1, 0, 0, width * share, height, x, y, 1, 1, eng::c_white, 1);
     d.sprite_ext(picture, 0, x, y, 1, 1, 0, eng::c_white, 1);
 }

@@ -150,6 +150,7 @@ void obj_player::step() {
     Game& g = game();
     GameState& s = gs();
 
+    developer_keys();
     pan_board(g, *this);
 
     // Entry onto the board once the opening deal has landed.
@@ -224,8 +225,6 @@ void obj_player::step() {
         s.effectsub = 0;
     }
     // TUTORIAL: markers at steps 6, 9 and 25 while the hero is at rest.
-
-    developer_keys();
 }
 
 void obj_player::developer_keys() {

@@ -14,6 +14,7 @@
 #include "level/obj_coin.h"
 #include "level/obj_convcap.h"
 #include "level/obj_leftcap.h"
+#include "level/obj_levelback.h"
 #include "level/obj_manabar.h"
 #include "level/obj_manacap.h"
 #include "level/obj_nocard.h"
@@ -35,6 +36,7 @@ void place_level(Game& g) {
     s.creatdie = 0;
 
     g.place<obj_cardsleft>(board::pile_x, board::pile_y);
+    g.place<obj_levelback>(0, 0);
     g.place<obj_player>(board::entry_x, board::entry_y);
     g.place<obj_bar>(236, 96);
     g.place<obj_leftcap>(586, 60);
