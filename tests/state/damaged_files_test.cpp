@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sys/wait.h>
@@ -164,7 +165,8 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
     auto dir = fresh_dir("killed");
     std::mt19937 rng(12345);
     double last_seen = 0;
-    for (int round = 0; round < 12; ++round) {
+    int interrupted = 0; // rounds killed in the middle of a save
+    for (int round = 0; round < 20; ++round) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -182,16 +184,24 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
                 scr_savegame(g);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 120));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 90));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        for (const char* f : {"profile.commit", "permanent.ini.new", "save.ini.new", "creatkill.ini.new"})
+            if (eng::file_exists(dir + "/" + f)) {
+                ++interrupted;
+                break;
+            }
 
         auto r = start_game(dir);
         const GameState& s = r->game().gs;
         double gen = s.coins;
         SCOPED_TRACE("round " + std::to_string(round) + " generation " + std::to_string(gen));
         EXPECT_GE(gen, last_seen); // never an older profile than one already seen
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos)
+                << "left behind: " << e.path();
         last_seen = gen;
         if (gen == 0) continue; // killed before the first save finished
         EXPECT_EQ(s.creatkill, 1 + std::fmod(gen, 40));
@@ -202,4 +212,6 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
         EXPECT_EQ(s.lvboss[32], std::fmod(gen, 2));
     }
     EXPECT_GT(last_seen, 0) << "the child never finished a save";
+    RecordProperty("generations", std::to_string(last_seen));
+    RecordProperty("interrupted", interrupted);
 }
