@@ -13,9 +13,9 @@ void obj_levelback::draw() {
                  eng::c_white, 1);
     // A shade over the middle keeps the board readable on any act's colours.
     d.colour = eng::c_black;
+    d.alpha = 0.3;
+    d.rectangle(0, 0, 960, 1280, false);
     d.alpha = 0.35;
-    d.rectangle(0, 220, 960, 1000, false);
-    d.alpha = 0.55;
     d.rectangle(0, 1060, 960, 1280, false);
     d.alpha = 1;
 }
