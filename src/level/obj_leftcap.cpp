@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "level/board.h"
+#include "screens/obj_golev.h"
 
 void obj_leftcap::create() {
     picture = game().pictures().number("spr_leftcap");
@@ -11,8 +12,26 @@ void obj_leftcap::create() {
 }
 
 void obj_leftcap::step() {
-    // HELP: on a bonus level with life at 25 or less, and on a boss level, the
-    // level's help message is offered below the caption.
+    // The level's one-time hints, offered below the caption (the help
+    // messages keep them from showing twice).
+    Game& g = game();
+    const GameState& s = gs();
+    auto& offer = help_message_hook();
+    if (!offer) return;
+    if (is_bonus_level(s) && s.life <= 25 && !bonus_offered) {
+        bonus_offered = true;
+        offer(g,
+              "In bonus levels even if you die#without completing the cards you will not#have to "
+              "start from level 0",
+              "En niveles bonus aun si mueres#sin completar las cartas no tendras#que empezar desde "
+              "el nivel 0",
+              x, y + 90);
+    }
+    if (s.bossp != 0 && !boss_offered) {
+        boss_offered = true;
+        offer(g, "In boss battles#no cards are discounted#until the boss dies",
+              "En batallas contra jefes#no se descuentan cartas#hasta que el jefe muera", x, y + 90);
+    }
 }
 
 void obj_leftcap::draw() {

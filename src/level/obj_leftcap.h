@@ -8,4 +8,6 @@ public:
     void create() override;
     void step() override;
     void draw() override;
+
+    bool bonus_offered = false, boss_offered = false;
 };

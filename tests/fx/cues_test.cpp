@@ -13,7 +13,8 @@ namespace {
 
 std::unique_ptr<ScriptRunner> runner() {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / "deckwood_cues";
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("deckwood_cues_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 3;

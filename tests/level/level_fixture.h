@@ -17,7 +17,10 @@ namespace level_test {
 
 inline ScriptRunner::Options options(const std::string& name, bool developer = false) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_level_" + name);
+    // One folder per test: ctest runs tests side by side.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("deckwood_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + name);
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 11;
