@@ -1,8 +1,9 @@
 #pragma once
 // The level board's geometry and the small rules the board, the hero and the
 // counters share.
-#include <cmath>
 #include <string>
+
+#include "game/rounding.h"
 
 class Game;
 struct GameState;
@@ -64,5 +65,5 @@ bool screen_change_under_way(Game& g);
 // watches, such as coins in flight).
 bool kind_exists(Game& g, const char* kind);
 
-// Rounds to the nearest whole number, halves up (the game's one rule).
-inline double level_round(double v) { return std::floor(v + 0.5 + 1e-9); }
+// Rounds to the nearest whole number by the game's one rule for halves.
+inline double level_round(double v) { return round_nearest(v); }
