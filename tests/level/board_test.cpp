@@ -242,3 +242,14 @@ TEST_F(Level, DriverSetsABoardCard) {
     g().goto_screen_now("rm_levels");
     EXPECT_FALSE(r->run_line("card 470 340 45 9", out, err)) << "no board off the level screen";
 }
+
+TEST_F(Level, ACardDealtBeforePlayBeginsStillLeavesThePile) {
+    make("latecard");
+    open(false);
+    r->frames(1);
+    ASSERT_EQ(s().gamestarted, 0);
+    s().repart = 0; // the opening deal's count is spent
+    obj_card& late = g().create<obj_card>(480, 352);
+    r->frames(2);
+    EXPECT_GE(late.mov, 1) << "it would otherwise wait in the pile for good";
+}

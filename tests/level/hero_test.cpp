@@ -169,3 +169,43 @@ TEST_F(Level, ABeatenBossBurnsAwayAndIsReplaced) {
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->is_boss());
 }
+
+TEST_F(Level, FinishingASidewaysMoveByALitCampfireWarmsTheHero) {
+    make("campfire");
+    open([](GameState& st) { st.maxlife = 100; });
+    wait_for_play();
+    s().life = 40;
+    obj_card& fire = set_card(704, 352, "campfire", 3);
+    hero().xgo = 704;
+    r->frames(7);
+    EXPECT_EQ(s().life, 40) << "not before the move ends";
+    r->frames(1);
+    EXPECT_EQ(hero().x, 704);
+    EXPECT_EQ(s().life, 46);
+    EXPECT_EQ(fire.caption, 2);
+    // An up or down move: the fire drops by 1 and gives 5.
+    hero().ygo = 864;
+    r->frames(8);
+    EXPECT_EQ(s().life, 46) << "the fire is out of reach from the bottom row";
+}
+
+TEST_F(Level, WideBoardPansTowardTheHerosSideAndBack) {
+    make("pan");
+    open(true);
+    wait_for_play();
+    s().movecards = 1;
+    hero().x = hero().xgo = hero().xgoact = 704;
+    obj_card* c = card_at(928, 608);
+    ASSERT_NE(c, nullptr);
+    r->frames(12);
+    EXPECT_EQ(s().cardsx, -96);
+    EXPECT_EQ(hero().x, 608);
+    EXPECT_EQ(c->x, 832) << "the outer column comes fully on screen";
+    EXPECT_EQ(c->xst, -96);
+    r->frames(3);
+    EXPECT_EQ(s().cardsx, -96) << "no further than 96";
+    s().movecards = 0;
+    r->frames(12);
+    EXPECT_EQ(s().cardsx, 0);
+    EXPECT_EQ(c->x, 928);
+}
