@@ -1,10 +1,7 @@
 #include "fx/obj_vfx_manaorb.h"
 
 #include "fx/fx_util.h"
-#if __has_include("level/obj_manabar.h")
 #include "level/obj_manabar.h"
-#define DW_HAVE_MANABAR 1
-#endif
 
 void obj_vfx_manaorb::create() {
     picture = game().pictures().number("spr_vfx_manaorb");
@@ -18,9 +15,7 @@ void obj_vfx_manaorb::credit() {
     credited = true;
     // Mana that arrives when the base maximum is reached is lost.
     if (gs().mana >= gs().maxmana) return;
-#ifdef DW_HAVE_MANABAR
-    if (auto* bar = game().first<obj_manabar>()) bar->add += 5;
-#endif
+    mana_add(game(), 5);
 }
 
 void obj_vfx_manaorb::step() {

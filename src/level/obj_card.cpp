@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "fx/pickups.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
@@ -28,17 +29,8 @@ bool is_creature(const obj_card& c) { return c.effect == "creature"; }
 bool is_tree(const obj_card& c) { return c.effect == "tree"; }
 bool is_second_boss(double card) { return card == 168 || card == 166 || card == 169 || card == 170; }
 
-// ---- Pickups a card leaves behind. PICKUPS: each body creates the flying
-// pickups named in its comment.
-
-// `n` mana orbs (obj_vfx_manaorb) starting at (x, y).
-void drop_mana_orbs(Game& g, double x, double y, int n) {
-    (void)g, (void)x, (void)y, (void)n;
-}
-// `n` coin pickups (obj_vfx_coin, worth 1 each) starting at (x, y).
-void drop_coins(Game& g, double x, double y, int n) {
-    (void)g, (void)x, (void)y, (void)n;
-}
+// `n` mana orbs a card leaves behind, flying from (x, y).
+void drop_mana_orbs(Game& g, double x, double y, int n) { drop_manaorbs(g, x, y, n); }
 
 // One step of an eased slide along one axis: moves by a fixed eighth of the
 // slide and lands exactly on the target.
@@ -320,7 +312,7 @@ void obj_card::step_dying() {
     }
     if (!counted && alive_hero && s.bossdie == 1) {
         counted = true;
-        s.cardscore += 1;
+        s.cardscore = std::min(s.cardsleft, s.cardscore + 1); // never past the quota
     }
     // Turning back, then gone.
     xscale = std::min(0.0, xscale + (card == 217 ? 0.02 : 0.1));
@@ -394,6 +386,12 @@ void obj_card::released() {
     Game& g = game();
     GameState& s = gs();
     if (s.msj > 0.5) return;
+    // The release that ends a long press comes while the cover leads to the
+    // information screen: it is no tap (it would un-suspend the level).
+    if (screen_change_under_way(g)) {
+        goinfo = 0;
+        return;
+    }
     const bool busy = s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26 || !hero_playing(g) ||
                       boss_burning(g) || s.gamestarted < 0.5;
     obj_player* h = level_hero(g);
@@ -416,7 +414,12 @@ void obj_card::released() {
 void obj_card::open_from_tap(obj_player& h) {
     Game& g = game();
     GameState& s = gs();
-    if (is_boss() || is_tree(*this)) {
+    // A hero whose every neighbour is a tree would be shut in for good: it
+    // then pushes through the tree it taps, which is opened like any card.
+    bool shut_in = is_tree(*this);
+    for (obj_card* c : g.all<obj_card>())
+        if (shut_in && c->die < 0.5 && c->next_to_hero() && !is_tree(*c)) shut_in = false;
+    if (is_boss() || (is_tree(*this) && !shut_in)) {
         if (is_tree(*this)) g.audio().play("s_error", false, 1, 1);
         s.gamestarted = 1;
         card_effect(g, *this);

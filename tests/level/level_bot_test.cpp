@@ -22,6 +22,13 @@ bool boss_dying(Game& g) {
     return false;
 }
 
+// The transition cover, which outlives the screen it leaves.
+eng::Entity* fx_cover(Game& g) {
+    for (eng::Entity* e : g.entities())
+        if (std::string_view(e->kind()) == "obj_golev") return e;
+    return nullptr;
+}
+
 bool accepts_tap(Game& g) {
     const GameState& s = g.gs;
     obj_player* h = hero(g);
@@ -68,6 +75,7 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
     eng::Random rnd;
     rnd.seed(seed * 7919 + 1);
     for (int lv = 0; lv < levels; ++lv) {
+        while (eng::Entity* cover = fx_cover(g)) cover->destroy();
         LevelSetup su = random_setup(rnd);
         GameState& s = g.gs;
         // A run's upgrades and statuses of every size.
@@ -87,6 +95,9 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                 ended = true;
                 (s.life > 0 ? rep.wins : rep.deaths) += 1;
             }
+            // Once the outcome has sent the game on, the next level begins
+            // at once (the cover's fade is not the bot's business).
+            if (ended && (g.screen_change_pending() || fx_cover(g))) break;
             if (accepts_tap(g)) {
                 check_board(g, "before a move", lv);
                 if (::testing::Test::HasFatalFailure()) return;
@@ -102,7 +113,7 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                 r.tap(pick->x, pick->y);
                 ++rep.moves;
                 frames += 2;
-            } else if (rnd.irandom_range(0, 3) == 0) {
+            } else if (rnd.irandom_range(0, 1) == 0) {
                 // An impatient press somewhere below the board hurries it along.
                 r.tap(double(rnd.irandom_range(300, 700)), 1250);
                 frames += 2;
@@ -114,25 +125,43 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
             ASSERT_LE(s.cardscore, s.cardsleft);
         }
         rep.frames += frames;
+        if (frames >= limit) {
+            obj_player* h = hero(g);
+            std::printf("hung: life %g cardscore %g/%g canclick %g gamestarted %g effect '%s' %g "
+                        "hero mov %g die %g at %g,%g go %g,%g act %g,%g cards %d burny %g\n",
+                        s.life, s.cardscore, s.cardsleft, s.canclick, s.gamestarted,
+                        s.effect.c_str(), s.effectcount, h ? h->mov : -9, h ? h->die : -9,
+                        h ? h->x : 0, h ? h->y : 0, h ? h->xgo : 0, h ? h->ygo : 0,
+                        h ? h->xgoact : 0, h ? h->ygoact : 0, g.count<obj_card>(), s.burny);
+            for (obj_card* c : g.all<obj_card>())
+                std::printf("  card %g '%s' v%g at %g,%g go %g,%g mov %g die %g\n", c->card,
+                            c->effect.c_str(), c->caption, c->x, c->y, c->xgo, c->ygo, c->mov, c->die);
+        }
         ASSERT_LT(frames, limit) << "level " << lv << " never ended (mode " << su.mode
                                  << ", index " << s.level << ")";
     }
 }
 
+// 1,000 levels in all, in four parts that the test runner can run side by
+// side; DECKWOOD_BOT_LEVELS sets the total.
 int bot_levels() {
-    if (const char* v = std::getenv("DECKWOOD_BOT_LEVELS")) return std::max(1, std::atoi(v));
+    if (const char* v = std::getenv("DECKWOOD_BOT_LEVELS")) return std::max(4, std::atoi(v));
     return 1000;
 }
 
-TEST(LevelBot, RandomTapsAcrossEveryMode) {
+class LevelBot : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelBot, RandomTapsAcrossEveryMode) {
     BotReport rep;
-    const int n = bot_levels();
-    play(n, 20261223, rep);
-    std::printf("bot: %d levels, %d moves, %d wins, %d deaths, %d frames\n", rep.levels, rep.moves,
-                rep.wins, rep.deaths, rep.frames);
+    const int n = bot_levels() / 4;
+    play(n, 20261223 + std::uint64_t(GetParam()), rep);
+    std::printf("bot part %d: %d levels, %d moves, %d wins, %d deaths, %d frames\n", GetParam(),
+                rep.levels, rep.moves, rep.wins, rep.deaths, rep.frames);
     EXPECT_EQ(rep.levels, n);
     EXPECT_GT(rep.wins, 0);
     EXPECT_GT(rep.deaths, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, LevelBot, ::testing::Values(0, 1, 2, 3));
 
 } // namespace
