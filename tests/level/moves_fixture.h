@@ -45,6 +45,7 @@ inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed
 // What the map screen resets and a node's tap and confirmation set.
 inline void enter_level(Game& g, const LevelSetup& su) {
     GameState& s = g.gs;
+    s.tutorial = 35; // past the tutorial
     s.bonus = s.bossp = s.numblv = 0;
     s.bossdie = 1;
     s.dorep = 1;
