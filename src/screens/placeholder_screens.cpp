@@ -35,7 +35,11 @@ public:
     void draw() override {
         auto& d = engine().draw();
         draw_menu_backdrop(game(), t);
-        draw_panel(game(), 120, 260, 840, 640, eng::make_colour_rgb(92, 60, 36), 0.92);
+        int panel = engine().pictures().number("spr_panel");
+        if (panel >= 0)
+            d.sprite_ext(panel, 0, 480, 450, 760 / 800.0, 420 / 560.0, 0, eng::c_white, 1);
+        else
+            draw_panel(game(), 120, 260, 840, 640, eng::make_colour_rgb(92, 60, 36), 0.92);
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
         d.colour = eng::make_colour_rgb(255, 226, 140);
@@ -74,9 +78,14 @@ public:
         else go_to_screen(g, to);
     }
     void draw() override {
-        double w = 220 * xscale, h = 55 * yscale;
-        draw_panel(game(), x - w, y - h, x + w, y + h, eng::make_colour_rgb(60, 110, 64), 1);
         auto& d = engine().draw();
+        int button = engine().pictures().number("spr_button");
+        if (button >= 0) {
+            d.sprite_ext(button, 0, x, y, 440 / 360.0 * xscale, xscale, 0, eng::c_white, 1);
+        } else {
+            double w = 220 * xscale, h = 55 * yscale;
+            draw_panel(game(), x - w, y - h, x + w, y + h, eng::make_colour_rgb(60, 110, 64), 1);
+        }
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
         d.colour = eng::c_white;
