@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/deck.h"
 #include "engine/screen.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
@@ -113,6 +114,25 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
     }
 }
 
+// Until the map is built: the first level of the act not yet won, on a
+// 9-card board of the plain mode, set up as entering its node would.
+std::string enter_next_level(Game& g) {
+    GameState& s = g.gs;
+    double base = 14 * std::floor(s.world) + 56 * std::floor(s.ng);
+    int n = 1;
+    while (n < 14 && s.levelcomplete[base + n] > 0.5) ++n;
+    s.level = base + n;
+    s.bossp = 0;
+    s.bonus = 0;
+    s.biggame = 0;
+    s.cleft = 1;
+    s.epow = 1;
+    s.nextcard = double(g.random().irandom_range(0, 12));
+    cards_deck(g);
+    scr_deckmaker(g);
+    return "rm_play";
+}
+
 void engagement(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
 }
@@ -166,7 +186,7 @@ GameScreen levels(
     "rm_levels",
     [](Game& g) {
         place_page(g, "The map", "El mapa",
-                   {{"Enter a level", "Entrar a un nivel", to("rm_play"), true},
+                   {{"Enter a level", "Entrar a un nivel", enter_next_level, true},
                     {"Collection", "Colección", to("rm_cardsinfo")},
                     {"Options", "Opciones", to("rm_config")}});
     },
