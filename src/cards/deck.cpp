@@ -219,10 +219,7 @@ bool deal_card(Game& g, DealTarget t) {
     return true;
 }
 
-// Only plain fields of the card are touched here, so the dynamic type check
-// of the sanitizer build is not needed (and the cards library links without
-// the board's handlers).
-__attribute__((no_sanitize("vptr"))) void card_spawner(Game& g, obj_card& self) {
+void card_spawner(Game& g, obj_card& self) {
     const bool dealt = deal_card(g, DealTarget{self, self.color, self.skiller, self.lastcolor});
     if (!dealt) return;
     self.mimicimg = 0;

@@ -21,7 +21,7 @@ std::unique_ptr<ScriptRunner> game_in(const std::string& name, const std::string
 // A stand-in for the flying coin, found by its kind name.
 class fake_coin : public GameEntity {
 public:
-    const char* kind() const override { return "obj_coin"; }
+    const char* kind() const override { return flying_coin_kind; }
 };
 
 } // namespace
