@@ -149,7 +149,7 @@ int deal_colour(Game& g) {
     int c;
     if (s.firstcard > 0.5) {
         c = int(s.nextcard);
-    } else if (s.bonus > 0.5) {
+    } else if (s.bonus > 0.5 || s.level == 0) { // a bonus level
         c = deck_yellow;
     } else {
         // Before the landing: red twice as likely as yellow or silver, among
