@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <thread>
 
 #include "platform/sdl/audio.h"
@@ -22,7 +24,7 @@ protected:
     void SetUp() override {
         // A silent device that still mixes, and a cache folder of our own.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto dir = std::filesystem::temp_directory_path() / "deckwood_audio_cache";
+        auto dir = std::filesystem::temp_directory_path() / ("deckwood_audio_cache_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         setenv("XDG_CACHE_HOME", dir.c_str(), 1);
     }
