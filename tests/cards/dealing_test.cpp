@@ -290,6 +290,7 @@ TEST(Dealing, TheBoardDealsFromAnEmptyDeckWithoutHanging) {
     cards_deck(g);
     scr_deckmaker(g);
     g.gs.bads = g.gs.items = g.gs.puse = 0;
+    g.gs.tutorial = 35; // tutorial finished: no forcing of the opening deal
     std::ostringstream out;
     std::string err;
     ASSERT_TRUE(r->run_line("goto rm_play", out, err)) << err;
