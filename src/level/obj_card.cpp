@@ -227,9 +227,8 @@ void obj_card::step_alive() {
         yscale = std::min(1.0, yscale + 0.05);
         if (isnew && !new_shown && xscale < -0.9) {
             new_shown = true;
-            // A kind seen for the first time shines once.
-            auto& ring = g.create<obj_vfx_circleboss>(x, y);
-            ring.tint = eng::c_yellow;
+            // A kind seen for the first time sparkles once.
+            for (int i = 0; i < 8; ++i) g.create<obj_backstar>(x, y);
         }
     }
     if (mov == 2) {
