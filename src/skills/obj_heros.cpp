@@ -11,7 +11,7 @@ void obj_heros::create() {
     xto = slot == 1 ? 352 : 608;
     yto = 1152;
     picture = game().pictures().number("spr_card");
-    depth = -90;
+    depth = -1190;
 }
 
 void obj_heros::step() {

@@ -43,7 +43,7 @@ void obj_items::create() {
     if (on_screen(game(), "rm_rewards")) pos = 4;
     else pos = slot + 3 * (gs().itempage > 0.5 ? 1 : 0);
     spr = game().pictures().number(item_kind(int(pos)).picture);
-    depth = -100;
+    depth = -1200;
 }
 
 void obj_items::step() {

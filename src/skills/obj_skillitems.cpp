@@ -5,7 +5,7 @@
 
 void obj_skillitems::create() {
     picture = game().pictures().number("spr_skillitems");
-    depth = -100;
+    depth = -1200;
 }
 
 void obj_skillitems::step() {

@@ -42,7 +42,7 @@ void obj_skills::create() {
     manareq = skill_cost(game(), gs().hero[0], int(pos));
     col1 = col2 = eng::c_yellow;
     colamount = 1;
-    depth = -100;
+    depth = -1200;
 }
 
 bool obj_skills::usable() const {

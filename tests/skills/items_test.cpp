@@ -43,6 +43,7 @@ TEST(Items, GainsAreHeldToTheCaps) {
         b.use_item(c.entry);
         EXPECT_EQ(b.s().item[c.entry], 1) << c.entry;
         b.settle(60);
+        b.r.frames(2); // the hero holds the last point of mana to its cap
         EXPECT_EQ(b.s().life, c.life_after) << c.entry;
         EXPECT_EQ(b.s().shield, c.shield_after) << c.entry;
         EXPECT_EQ(b.s().mana, c.mana_after) << c.entry;

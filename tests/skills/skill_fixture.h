@@ -86,7 +86,8 @@ public:
             for (auto* b : g().all<obj_skills>())
                 if (s().heros < 0.5 && b->y != bar_y) quiet = false;
             for (auto* b : g().all<obj_items>())
-                if (s().heros > 0.5 && b->y != bar_y) quiet = false;
+                if (s().heros > 0.5 && (b->y != bar_y || b->x != slot_x[int(b->slot)]))
+                    quiet = false;
             if (quiet && s().canclick == 1) return;
         }
     }

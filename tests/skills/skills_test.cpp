@@ -310,15 +310,18 @@ TEST(Ranger, LongShotReachesAnyCard) {
     use(b, 2, far_left_x, down_y);
     EXPECT_EQ(foe.caption, 5);
     obj_card& weak = b.lay(far_right_x, up_y, "creature", 12);
+    int weak_id = weak.id();
     b.settle(40);
     b.s().mana = 20;
     use(b, 2, far_right_x, up_y);
     EXPECT_EQ(weak.caption, 0);
     b.settle(120);
-    // Killed from afar: it died where it lay and the hero did not move.
+    // Killed from afar: it died where it lay, a new card took its place and
+    // the hero did not move.
     EXPECT_EQ(b.hero().x, hx);
     EXPECT_EQ(b.hero().y, hy);
-    EXPECT_FALSE(weak.alive() && weak.die < 0.5);
+    EXPECT_EQ(b.g().find(weak_id), nullptr);
+    EXPECT_EQ(b.at(far_right_x, up_y).x, far_right_x);
 }
 
 TEST(Ranger, ArrowRainFallsOnEveryFoe) {
