@@ -12,6 +12,7 @@
 #include "level/obj_player.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
+#include "fx/pickups.h"
 
 namespace {
 
@@ -399,6 +400,9 @@ void card_skills_direct(Game& g, double cost) {
         g.audio().play("s_error", false, 1, 1);
     }
     g.gs.skill = 0;
+    // Marks left by a skill armed before this one would otherwise stay green
+    // with nothing armed.
+    skill_unmark_all(g);
 }
 
 void card_skills_click(Game& g, obj_card& self, double cost) {

@@ -6,6 +6,7 @@
 #include "level/obj_player.h"
 #include "skills/scr_item.h"
 #include "skills/skill_links.h"
+#include "fx/pickups.h"
 
 namespace {
 

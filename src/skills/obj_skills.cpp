@@ -8,6 +8,7 @@
 #include "skills/card_skills.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
+#include "fx/pickups.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void obj_skills::step() {
     }
 
     auto& in = game().input();
-    if (s.msj == 0 && hit(in.x(), in.y())) burst_mana_orbs(game());
+    if (s.msj == 0 && hit(in.x(), in.y())) mana_orbs_burst(game());
 }
 
 void obj_skills::pressed() {

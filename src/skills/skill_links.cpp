@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
@@ -23,7 +24,9 @@ void manabar_add(Game& g, double n) {
         g.gs.mana = std::max(0.0, g.gs.mana + n);
 }
 
-void show_number(Game&, eng::Entity&, int, double) {}
+void show_number(Game& g, eng::Entity& target, int sign, double amount) {
+    sfx_number(g, target, sign, amount);
+}
 
 namespace {
 using Maker = std::function<eng::Entity&(Game&, double, double)>;
@@ -67,8 +70,6 @@ void spell_circle(Game& g, double x, double y, std::string_view picture, eng::Co
     c.tint = tint;
 }
 
-void heal_flash(Game&) {}
-void burst_mana_orbs(Game&) {}
 
 void skill_circle(Game& g, double x, double y) {
     if (!g.exists<obj_vfx_skillcircle>()) g.create<obj_vfx_skillcircle>(x, y);

@@ -1,7 +1,8 @@
 #pragma once
 // Where skills and items meet the rest of the level: the mana bar, floating
 // numbers, the one-shot effects, attention pulses, help messages and the
-// outside services. Kept in one place so the skill code reads as game rules.
+// outside services (the healing flash and bursting mana orbs are the
+// pickups' own: fx/pickups.h). Kept in one place so the skill code reads as game rules.
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,6 @@ void show_number(Game& g, eng::Entity& target, int sign, double amount);
 eng::Entity* spawn_effect(Game& g, std::string_view kind, double x, double y);
 // Spell circle on the hero with the given picture and tint.
 void spell_circle(Game& g, double x, double y, std::string_view picture, eng::Colour tint);
-// The healing flash on the hero.
-void heal_flash(Game& g);
-// Every mana orb in flight bursts and credits its mana now.
-void burst_mana_orbs(Game& g);
 // The skill circle around an armed button, unless one is already shown.
 void skill_circle(Game& g, double x, double y);
 // Attention pulses and the tutorial's pointer picture.
