@@ -1,7 +1,97 @@
-// deckwood: the game in a window (SDL2).
-#include <cstdio>
+// deckwood: the game in a window (SDL2), at 60 frames a second.
+//
+//   deckwood [--developer] [--save-dir DIR] [--data-dir DIR]
+//
+// --developer turns on the developer keys of the level and information screens.
+#include <SDL.h>
 
-int main() {
-    std::fprintf(stderr, "deckwood: the window front end is not built yet\n");
-    return 1;
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "game/game.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: deckwood [--developer] [--save-dir DIR] [--data-dir DIR]\n");
+    return 2;
+}
+
+} // namespace
+
+static int run_game(int argc, char** argv) {
+    auto t0 = std::chrono::steady_clock::now();
+    GameOptions opt;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--developer") opt.developer = true;
+        else if (a == "--save-dir" && i + 1 < argc) opt.save_dir = argv[++i];
+        else if (a == "--data-dir" && i + 1 < argc) opt.data_dir = argv[++i];
+        else return usage();
+    }
+    std::string data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
+    sdl::Window window("Deckwood", data_dir);
+    if (!window.ok()) {
+        std::fprintf(stderr, "deckwood: cannot open a window: %s\n", window.error().c_str());
+        return 1;
+    }
+    sdl::Audio audio;
+    eng::PlatformParts parts;
+    parts.canvas = &window.canvas();
+    parts.audio = &audio;
+    parts.device = &window.device();
+    Game game(parts, opt);
+    game.start();
+    if (std::getenv("DECKWOOD_TIMING")) {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        std::fprintf(stderr, "deckwood: ready in %.0f ms\n", ms);
+    }
+
+    // A fixed step of 60 frames a second. After a stall, at most a few frames
+    // are caught up (drawing only the last) and the rest of the time is dropped.
+    const double step = 1.0 / 60.0;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = step;
+    eng::NullCanvas quiet(&window.canvas());
+    bool open = true;
+    while (open && !game.quit_requested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        owed += double(now - last) / double(freq);
+        last = now;
+        if (owed > step * 4) owed = step * 4;
+        if (owed < step) {
+            double wait_ms = (step - owed) * 1000;
+            if (wait_ms > 1.5) SDL_Delay(Uint32(wait_ms - 1));
+            continue;
+        }
+        open = window.pump(game.input());
+        if (!open) break;
+        while (owed >= step * 2) {
+            game.set_canvas(&quiet);
+            game.frame();
+            owed -= step;
+        }
+        game.set_canvas(&window.canvas());
+        window.begin_draw();
+        game.frame();
+        owed -= step;
+        window.present();
+        audio.update();
+    }
+    // Closing the window ends the game as the game's own exit does.
+    game.end_game();
+    audio.stop_all();
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    int rc = run_game(argc, argv);
+    SDL_Quit();
+    return rc;
 }

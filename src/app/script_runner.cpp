@@ -152,11 +152,6 @@ bool set_field(GameState& s, const std::string& target, const std::string& word,
 
 } // namespace
 
-CardSetter& driver_card_setter() {
-    static CardSetter setter;
-    return setter;
-}
-
 std::function<bool(Game&, const std::string&)>& ScriptRunner::screenshot_hook() {
     static std::function<bool(Game&, const std::string&)> hook;
     return hook;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "game/card_setter.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 
@@ -46,9 +47,3 @@ private:
     int line_no_ = 0;
     bool finished_ = false;
 };
-
-// The level screen installs this so the driver can set up test boards: the
-// board card nearest to (x, y) becomes the given card, with the value if given.
-using CardSetter = std::function<bool(Game&, double x, double y, int card,
-                                      std::optional<double> value)>;
-CardSetter& driver_card_setter();

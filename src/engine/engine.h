@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/backdrop.h"
 #include "engine/canvas.h"
 #include "engine/device.h"
 #include "engine/draw.h"
@@ -125,6 +126,8 @@ public:
     bool quit_requested() const { return quit_; }
     void request_quit() { quit_ = true; }
     Colour background = c_black;
+    // The backdrop layers behind the screen (drawn by the game's display controller).
+    Backdrop backdrop;
 
 protected:
     // Called after a screen change has placed and started the new screen.

@@ -22,6 +22,8 @@ public:
 
     // Card drawing, run by the hero's draw for each card.
     void draw_card();
+    bool is_boss() const;
+    bool next_to_hero() const;
 
     double captionfull = 1;
     double color = 16777215;
@@ -40,4 +42,11 @@ public:
     bool weapon_credited = false, kill_registered = false, counted = false, combo_checked = false;
     bool boss_died = false;
     bool isnew = false, new_shown = false; // first sighting
+
+private:
+    void step_alive();
+    void step_dying();
+    void land();
+    void remove_dead();
+    void open_from_tap(class obj_player& hero);
 };

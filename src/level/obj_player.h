@@ -14,6 +14,14 @@ public:
     void global_released() override;
     void timer(int i) override;
     void fields(eng::FieldSink& out) const override;
+    bool hit(double px, double py) const override;
+
+    // Raised maxima of health, shield and mana.
+    double max_life() const;
+    double max_shield() const;
+    double max_mana() const;
+    // Opens the information screen on the hero and its skills.
+    void open_info();
 
     double mov = 0; // 0 waiting, 1 flying in, -1 on the board
     double xgo = 480, ygo = 608, xgoact = 480, ygoact = 608;
@@ -23,6 +31,11 @@ public:
     double goinfo = 0;
     double color = 8388608;
     double col1 = 8421376, col2 = 8421376, colamount = 1;
+
+private:
+    void decide_outcome();
+    void developer_keys();
+    bool decided_ = false;
 };
 
 // Raised maximum: base plus its percentage bonus, rounded to the nearest whole number.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/ini.h"
+#include "fx/draw_text_outline.h"
 
 namespace {
 
@@ -109,10 +110,14 @@ void obj_golev::draw_overlay() {
     d.alpha = a;
     d.rectangle(0, 0, eng::Engine::canvas_width, eng::Engine::canvas_height, false);
     if (worldcap < 45 - eps) {
+        int ribbon = game().pictures().number("spr_actbanner");
+        if (ribbon >= 0) d.sprite_ext(ribbon, 0, 480, 500, 1, 1, 0, eng::c_white, a);
         d.colour = eng::c_white;
+        d.alpha = a;
+        d.font = "fnt_acts";
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
-        d.text_transformed(480, 500, banner(), 1.6, 1.6, 0);
+        draw_text_outline(game(), 480, 500, banner(), 3, eng::make_colour_rgb(40, 22, 10), 8);
     }
 }
 

@@ -61,4 +61,4 @@ std::function<void(Game&, double canmv)>& map_canmv_hook();
 std::function<void(Game&, const std::string& en, const std::string& es, double x, double y)>&
 help_message_hook();
 // Kind name of the flying coin; a fade-out waits while one exists.
-inline constexpr const char* flying_coin_kind = "obj_coin";
+inline constexpr const char* flying_coin_kind = "obj_vfx_coin";

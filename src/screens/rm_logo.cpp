@@ -30,10 +30,11 @@ public:
         }
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
-        d.font = "fnt_buttons";
+        d.font = "fnt_title";
         d.colour = eng::make_colour_rgb(255, 226, 140);
-        draw_text_outline_transformed(engine(), 480, 300, "Deckwood", 6,
-                                      eng::make_colour_rgb(40, 22, 10), 16, 4, 4, 0);
+        draw_text_outline_transformed(engine(), 480, 290, "Deckwood", 6,
+                                      eng::make_colour_rgb(40, 22, 10), 16, 2, 2, 0);
+        d.font = "fnt_buttons";
         d.colour = eng::c_white;
         draw_text_outline_transformed(engine(), 480, 400,
                                       gs().lang > 0.5 ? "A card crawl through the woods"

@@ -1,5 +1,6 @@
 #include "screens/screen_look.h"
 
+#include <algorithm>
 #include <cmath>
 
 eng::Colour act_colour(double world) {
@@ -13,6 +14,26 @@ eng::Colour act_colour(double world) {
 
 void draw_menu_backdrop(Game& g, double t) {
     auto& d = g.draw();
+    int act = std::clamp(int(std::floor(g.gs.world)), 0, 3);
+    std::string bg = "spr_bg" + std::to_string(act) + "_";
+    int scene = g.pictures().number(bg + "0");
+    if (scene >= 0) {
+        // The act's scene, with its first strip scrolling left by half a pixel a frame.
+        d.sprite_ext(scene, 0, 0, 0, 2, 2, 0, eng::c_white, 1);
+        for (int layer = 1; layer <= 4; ++layer) {
+            int strip = g.pictures().number(bg + std::to_string(layer));
+            if (strip < 0) continue;
+            double w = g.pictures().by_number(strip)->width * 2;
+            double shift = layer == 1 ? std::fmod(t * 0.5, w) : 0;
+            for (double x = -shift; x < 960; x += w)
+                d.sprite_ext(strip, 0, x, 0, 2, 2, 0, eng::c_white, 1);
+        }
+        d.colour = eng::c_black;
+        d.alpha = 0.25;
+        d.rectangle(0, 0, 960, 1280, false);
+        d.alpha = 1;
+        return;
+    }
     eng::Colour base = act_colour(g.gs.world);
     eng::Colour dark = eng::merge_colour(base, eng::c_black, 0.55);
     d.rectangle_colour(0, 0, 960, 1280, base, base, dark, dark, false);

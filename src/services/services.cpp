@@ -11,6 +11,13 @@ namespace {
 
 bool finite(double v) { return std::isfinite(v); }
 
+void append_log(std::vector<std::string>& log, std::string entry) {
+    // Drops the older half at once, so a full log costs little per call.
+    if (log.size() >= service_log_limit)
+        log.erase(log.begin(), log.begin() + std::ptrdiff_t(log.size() / 2));
+    log.push_back(std::move(entry));
+}
+
 // ---------------------------------------------------------------- achievements
 
 // Keeps achievement progress, increments and the best leaderboard scores in
@@ -106,7 +113,7 @@ private:
     }
     void end() {
         json_.end_object();
-        game_.achievement_log.push_back(json_.str());
+        append_log(game_.achievement_log, json_.str());
     }
 
     Game& game_;
@@ -143,7 +150,7 @@ public:
         j.end_array();
         j.field("keys_present", !settings_.game_key.empty() && !settings_.secret_key.empty());
         j.end_object();
-        game_.analytics_log.push_back(j.str());
+        append_log(game_.analytics_log, j.str());
         started_ = true;
     }
     bool started() const override { return started_; }
@@ -183,7 +190,7 @@ private:
     void push(AnalyticsEvent e, const eng::Json& j) {
         queue_.push_back(std::move(e));
         while (queue_.size() > analytics_queue_limit) queue_.pop_front();
-        game_.analytics_log.push_back(j.str());
+        append_log(game_.analytics_log, j.str());
     }
 
     Game& game_;

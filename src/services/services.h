@@ -94,6 +94,9 @@ std::unique_ptr<Analytics> make_local_analytics(Game& g);
 inline constexpr const char* achievements_file = "achievements.ini";
 // Most analytics events kept waiting; older ones are dropped.
 inline constexpr std::size_t analytics_queue_limit = 512;
+// Most entries kept in Game::achievement_log and Game::analytics_log between
+// two dumps (the window build never drains them); older ones are dropped.
+inline constexpr std::size_t service_log_limit = 2048;
 // The one leaderboard: the level index, posted when a level opens.
 inline constexpr int leaderboard_level = 35;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -155,6 +156,21 @@ void recover_profile(Game& g) {
             eng::file_delete(pending);
         }
     }
+    // Temporary files of writes cut short ("save.ini.new.tmp1234") are litter.
+    std::error_code ec;
+    std::vector<std::filesystem::path> litter;
+    for (auto& e : std::filesystem::directory_iterator(g.save_dir(), ec)) {
+        std::string n = e.path().filename().string();
+        auto t = n.rfind(".tmp");
+        if (t == std::string::npos || t + 4 >= n.size() ||
+            n.find_first_not_of("0123456789", t + 4) != std::string::npos)
+            continue;
+        std::string base = n.substr(0, t);
+        for (const char* f : files)
+            if (base == f || base == std::string(f) + ".new") litter.push_back(e.path());
+        if (base == commit_file) litter.push_back(e.path());
+    }
+    for (auto& p : litter) std::filesystem::remove(p, ec);
     if (committed) {
         // The moves must be on disk before the commit note goes away.
         int dir = ::open(g.save_dir().c_str(), O_RDONLY | O_DIRECTORY);

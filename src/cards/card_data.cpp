@@ -1,0 +1,61 @@
+// Reading a card kind's catalogue data from stats.ini.
+#include "cards/card_data.h"
+
+#include <array>
+
+#include "game/game.h"
+#include "game/rounding.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 7> statuses = {"poison",    "burn",      "freezing", "confusion",
+                                                      "paralyze", "blindness", "stole"};
+
+} // namespace
+
+int status_index(std::string_view status) {
+    for (std::size_t i = 0; i < statuses.size(); ++i)
+        if (statuses[i] == status) return int(i);
+    return -1;
+}
+
+void CardData::card_fields(eng::FieldSink& out) const {
+    out.num("card", card);
+    out.num("price", price);
+    out.num("caption", caption);
+    out.num("minlv", minlv);
+    out.num("maxlv", maxlv);
+    out.str("name", name);
+    out.str("info", info);
+    out.str("effect", effect);
+    out.str("typeeffect", typeeffect);
+    out.num("effectchance", effectchance);
+    out.num("effectdmg", effectdmg);
+    out.num("effectcount", effectcount);
+    out.num("effectindex", effectindex);
+}
+
+void card_stats(Game& g, CardData& self) {
+    const eng::IniFile& f = g.data_ini("stats.ini");
+    // A kind whose picture is unknown, or that has no section, reads every
+    // default: a plain trap of value 5 called "Unlisted".
+    const std::string sec = g.pictures().name(int(self.card));
+    const bool english = g.gs.lang > 0.5;
+    self.price = f.read_real(sec, "price", 0);
+    self.caption = f.read_real(sec, "caption", 5);
+    self.minlv = f.read_real(sec, "minlv", 1);
+    self.maxlv = f.read_real(sec, "maxlv", 50);
+    self.name = f.read_string(sec, english ? "name" : "namees", "Unlisted");
+    self.info = f.read_string(sec, english ? "info" : "infoes", "Unknown");
+    self.effect = f.read_string(sec, "effect", "none");
+    self.typeeffect = f.read_string(sec, "typeeffect", "");
+    self.effectchance = f.read_real(sec, "effectchance", 0);
+    self.effectdmg = f.read_real(sec, "effectdmg", 0);
+    self.effectcount = f.read_real(sec, "effectcount", 0);
+    // Creatures follow the strength of the level's mode; bosses, mimics and
+    // everything else keep their printed value.
+    if (self.effect == "creature") self.caption = round_nearest(self.caption * g.gs.epow);
+    // Cleared rather than left over from a previous kind, so a card that
+    // changes kind never shows a stale status badge.
+    self.effectindex = status_index(self.typeeffect);
+}

@@ -1,0 +1,41 @@
+#include "fx/vfx_clickme.h"
+
+void obj_vfx_clickme::create() {
+    alpha = 1;
+    extra = 0;
+}
+
+void obj_vfx_clickme::step() {
+    extra += 0.02;
+    alpha -= 0.04;
+    if (extra >= 0.4 - 1e-9) {
+        extra = 0;
+        alpha = 1;
+    }
+}
+
+void obj_vfx_clickme::draw() {
+    game().draw().sprite_ext(picture, frame, x, y, basex + extra, basey + extra, angle, tint, alpha);
+}
+
+void obj_vfx_clickme::global_pressed() {
+    for (obj_vfx_clickme* p : game().all<obj_vfx_clickme>()) p->destroy();
+}
+
+void obj_vfx_clickme::fields(eng::FieldSink& out) const {
+    out.num("extra", extra);
+    out.num("alpha", alpha);
+}
+
+obj_vfx_clickme& vfx_clickme(Game& g, const eng::Entity* caller, double x, double y, int picture,
+                             double frame, double colour, double xscale, double yscale,
+                             double depth) {
+    auto& p = g.create<obj_vfx_clickme>(x, y);
+    p.picture = picture == -1 && caller ? caller->picture : picture;
+    p.frame = frame == -1 && caller ? caller->frame : frame;
+    p.tint = colour == -1 ? eng::c_black : eng::to_colour(colour);
+    p.basex = xscale;
+    p.basey = yscale;
+    p.depth = depth == -1 ? (caller ? caller->depth + 1 : 0) : depth;
+    return p;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop's facts for the window game: the language from the locale,
+// the local clock, the window's usable area, and web links opened with
+// xdg-open (started directly with its arguments, never through a shell).
+#include <string>
+
+#include "engine/device.h"
+
+namespace sdl {
+
+// "es_ES.UTF-8" -> "es"; "C", "POSIX" and anything unreadable -> "en".
+std::string language_from_locale(const std::string& locale);
+// The locale that decides the messages' language (LC_ALL, LC_MESSAGES, LANG).
+std::string desktop_locale();
+// Only plain web addresses are handed to the opener.
+bool openable_url(const std::string& url);
+
+class Device : public eng::Device {
+public:
+    std::string language() const override;
+    eng::ClockTime clock() const override;
+    void display_area(double& w, double& h) const override;
+    void fit_canvas(double w, double h, double ww, double wh, bool centre) override;
+    void open_url(const std::string& url) override;
+
+    // Set by the window every frame: its drawable size.
+    double area_w = 960, area_h = 1280;
+    // What the game asked for: the drawing surface and the window area.
+    double surface_w = 960, surface_h = 1280, window_w = 960, window_h = 1280;
+    bool centred = true;
+};
+
+} // namespace sdl

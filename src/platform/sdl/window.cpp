@@ -1,0 +1,192 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+namespace {
+
+bool key_of(SDL_Keycode k, eng::Key& out) {
+    switch (k) {
+    case SDLK_LEFT: out = eng::Key::left; return true;
+    case SDLK_RIGHT: out = eng::Key::right; return true;
+    case SDLK_UP: out = eng::Key::up; return true;
+    case SDLK_DOWN: out = eng::Key::down; return true;
+    case SDLK_SPACE: out = eng::Key::space; return true;
+    case SDLK_r: out = eng::Key::r; return true;
+    case SDLK_y: out = eng::Key::y; return true;
+    case SDLK_u: out = eng::Key::u; return true;
+    case SDLK_i: out = eng::Key::i; return true;
+    case SDLK_o: out = eng::Key::o; return true;
+    case SDLK_ESCAPE: out = eng::Key::escape; return true;
+    case SDLK_F11: out = eng::Key::f11; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const std::string& data_dir) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // A first size that fits the desktop: most of its height, the canvas's shape.
+    int w = 720, h = 960;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200) {
+        h = std::min(1280, int(usable.h * 0.9));
+        w = h * 3 / 4;
+    }
+    win_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_SetWindowMinimumSize(win_, 240, 320);
+    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                            SDL_RENDERER_TARGETTEXTURE);
+    if (!ren_) {
+        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        software_ = true;
+    }
+    if (!ren_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    canvas_ = std::make_unique<Canvas>(ren_, shared_fonts(data_dir));
+    update_area();
+    // Until the game fits itself, the surface is the canvas shown whole.
+    device_.fit_canvas(960, 1280, device_.area_w, device_.area_h, true);
+}
+
+Window::~Window() {
+    canvas_.reset();
+    if (surface_) SDL_DestroyTexture(surface_);
+    if (ren_) SDL_DestroyRenderer(ren_);
+    if (win_) SDL_DestroyWindow(win_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::update_area() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(ren_, &ow, &oh);
+    SDL_GetWindowSize(win_, &ww, &wh);
+    device_.area_w = std::max(1, ow);
+    device_.area_h = std::max(1, oh);
+    pixel_ratio_ = ww > 0 ? double(ow) / ww : 1;
+}
+
+void Window::toggle_fullscreen() {
+    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::to_canvas(double wx, double wy, double& cx, double& cy) const {
+    double px = wx * pixel_ratio_, py = wy * pixel_ratio_;
+    if (shown_w_ <= 0 || shown_h_ <= 0) return false;
+    cx = (px - shown_x_) / shown_w_ * 960;
+    cy = (py - shown_y_) / shown_h_ * 1280;
+    return true;
+}
+
+bool Window::pump(eng::Input& in) {
+    SDL_Event e;
+    bool open = true;
+    double cx = 0, cy = 0;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                update_area();
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && to_canvas(e.motion.x, e.motion.y, cx, cy))
+                in.pointer_move(cx, cy);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (to_canvas(e.button.x, e.button.y, cx, cy)) in.pointer_move(cx, cy);
+            eng::Button b = e.button.button == SDL_BUTTON_RIGHT ? eng::Button::secondary : eng::Button::primary;
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN) in.button_down(b);
+            else in.button_up(b);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(win_, &ww, &wh);
+            if (to_canvas(e.tfinger.x * ww, e.tfinger.y * wh, cx, cy)) in.pointer_move(cx, cy);
+            if (e.type == SDL_FINGERDOWN) in.button_down(eng::Button::primary);
+            if (e.type == SDL_FINGERUP) in.button_up(eng::Button::primary);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            eng::Key k;
+            if (!key_of(e.key.keysym.sym, k)) break;
+            if (e.type == SDL_KEYDOWN) {
+                if (e.key.repeat) break;
+                if (k == eng::Key::f11) toggle_fullscreen();
+                in.key_down(k);
+            } else {
+                in.key_up(k);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return open;
+}
+
+void Window::begin_draw() {
+    int sw = int(std::lround(std::clamp(device_.surface_w, 1.0, 960.0)));
+    int sh = int(std::lround(std::clamp(device_.surface_h, 1.0, 1280.0)));
+    if (!surface_ || sw != surface_w_ || sh != surface_h_) {
+        if (surface_) SDL_DestroyTexture(surface_);
+        surface_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        surface_w_ = sw;
+        surface_h_ = sh;
+    }
+    if (surface_) {
+        SDL_SetRenderTarget(ren_, surface_);
+        canvas_->set_view(0, 0, sw / 960.0, sw, sh);
+    } else {
+        // No render targets: draw straight into the window's fitted area.
+        canvas_->set_view(shown_x_, shown_y_, shown_w_ / 960.0, int(device_.area_w), int(device_.area_h));
+    }
+}
+
+void Window::present() {
+    // The surface is shown as large as the window allows with the canvas's
+    // shape, centred; the rest is a dark bar.
+    double aw = device_.area_w, ah = device_.area_h;
+    double s = std::min(aw / 960.0, ah / 1280.0);
+    shown_w_ = std::floor(960 * s);
+    shown_h_ = std::floor(1280 * s);
+    shown_x_ = device_.centred ? std::floor((aw - shown_w_) / 2) : 0;
+    shown_y_ = device_.centred ? std::floor((ah - shown_h_) / 2) : 0;
+    if (surface_) {
+        SDL_SetRenderTarget(ren_, nullptr);
+        std::uint8_t r, g, b;
+        fx::channels(canvas_->letterbox, r, g, b);
+        SDL_SetRenderDrawColor(ren_, r, g, b, 255);
+        SDL_RenderClear(ren_);
+        SDL_Rect dst{int(shown_x_), int(shown_y_), int(shown_w_), int(shown_h_)};
+        SDL_RenderCopy(ren_, surface_, nullptr, &dst);
+    }
+    SDL_RenderPresent(ren_);
+}
+
+} // namespace sdl

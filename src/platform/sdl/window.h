@@ -1,0 +1,59 @@
+#pragma once
+// The game's window: a resizable SDL window whose renderer (GPU, or software
+// when there is none) shows the canvas fitted with its aspect kept, with
+// dark bars around it. Mouse and touch drive the pointer; F11 toggles
+// fullscreen.
+#include <memory>
+#include <string>
+
+#include "engine/input.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/device.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace sdl {
+
+class Window {
+public:
+    // Opens the window; ok() tells whether it could.
+    Window(const std::string& title, const std::string& data_dir);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    bool ok() const { return canvas_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    Canvas& canvas() { return *canvas_; }
+    Device& device() { return device_; }
+    // Feeds the events since the last call to the input; false once the
+    // window has been closed.
+    bool pump(eng::Input& in);
+    // Before the game draws: the canvas goes to the drawing surface.
+    void begin_draw();
+    // After: the surface is shown fitted in the window.
+    void present();
+    void toggle_fullscreen();
+    bool software() const { return software_; }
+
+private:
+    void update_area();
+    bool to_canvas(double wx, double wy, double& cx, double& cy) const;
+
+    SDL_Window* win_ = nullptr;
+    SDL_Renderer* ren_ = nullptr;
+    SDL_Texture* surface_ = nullptr;
+    int surface_w_ = 0, surface_h_ = 0;
+    std::unique_ptr<Canvas> canvas_;
+    Device device_;
+    std::string error_;
+    bool software_ = false;
+    // Where the surface was last shown, in window pixels.
+    double shown_x_ = 0, shown_y_ = 0, shown_w_ = 960, shown_h_ = 1280;
+    double pixel_ratio_ = 1; // drawable pixels per window point
+};
+
+} // namespace sdl

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "card_fixture.h"
+#include "cards/card_data.h"
+
+using cards_test::fixture_game;
+
+namespace {
+
+const char* pictures = R"([spr_beast]
+number=10
+tags=enemie card
+[spr_bigboss]
+number=11
+[spr_potionx]
+number=12
+[spr_nosection]
+number=13
+[spr_odd]
+number=14
+)";
+
+const char* stats = R"([spr_beast]
+caption=10
+name="Beast"
+namees="Bestia"
+info="Bites"
+infoes="Muerde"
+effect="creature"
+typeeffect="freezing"
+effectchance=40
+[spr_big]
+[spr_bigboss]
+caption=10
+effect="boss"
+[spr_potionx]
+caption=13
+effect="heal"
+[spr_odd]
+caption=13
+effect="creature"
+typeeffect="sleepy"
+)";
+
+CardData read(ScriptRunner& r, int card) {
+    CardData d;
+    d.card = card;
+    card_stats(r.game(), d);
+    return d;
+}
+
+} // namespace
+
+TEST(CardStats, CreaturesFollowTheModeStrengthAndNothingElseDoes) {
+    auto r = fixture_game("stats_epow", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});
+    struct Case {
+        int card;
+        double epow, caption;
+    } cases[] = {
+        {10, 1.2, 12}, {10, 0.8, 8}, {10, 1, 10}, // a creature of 10
+        {14, 1.2, 16},                            // 13 x 1.2 = 15.6 rounds to 16
+        {14, 0.8, 10},                            // 10.4
+        {11, 1.2, 10},                            // a boss keeps its value
+        {12, 1.2, 13},                            // so does a potion
+    };
+    for (const Case& c : cases) {
+        r->game().gs.epow = c.epow;
+        EXPECT_EQ(read(*r, c.card).caption, c.caption) << c.card << " at " << c.epow;
+    }
+}
+
+TEST(CardStats, AKindWithoutSectionIsAnUnlistedTrap) {
+    auto r = fixture_game("stats_unlisted", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});
+    for (int card : {13, 999}) { // a picture without a section, and no picture at all
+        CardData d = read(*r, card);
+        EXPECT_EQ(d.caption, 5);
+        EXPECT_EQ(d.name, "Unlisted");
+        EXPECT_EQ(d.info, "Unknown");
+        EXPECT_EQ(d.effect, "none");
+        EXPECT_EQ(d.minlv, 1);
+        EXPECT_EQ(d.maxlv, 50);
+        EXPECT_EQ(d.typeeffect, "");
+        EXPECT_EQ(d.effectindex, -1);
+    }
+}
+
+TEST(CardStats, LanguageAndStatusIndex) {
+    auto r = fixture_game("stats_lang", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});
+    CardData en = read(*r, 10);
+    EXPECT_EQ(en.name, "Beast");
+    EXPECT_EQ(en.info, "Bites");
+    EXPECT_EQ(en.effectindex, 2);
+    EXPECT_EQ(en.effectchance, 40);
+    r->game().gs.lang = 0;
+    CardData es = read(*r, 10);
+    EXPECT_EQ(es.name, "Bestia");
+    EXPECT_EQ(es.info, "Muerde");
+    EXPECT_EQ(en.name, "Beast"); // a card read earlier keeps its text
+
+    // An unknown status sets no index, even on a card that had one before.
+    CardData d = en;
+    d.card = 14;
+    card_stats(r->game(), d);
+    EXPECT_EQ(d.typeeffect, "sleepy");
+    EXPECT_EQ(d.effectindex, -1);
+}
+
+TEST(CardStats, StatusIndices) {
+    const char* names[] = {"poison", "burn", "freezing", "confusion", "paralyze", "blindness", "stole"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(status_index(names[i]), i) << names[i];
+    for (const char* other : {"", "Poison", "stolen", "none"}) EXPECT_EQ(status_index(other), -1) << other;
+}

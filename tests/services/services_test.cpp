@@ -1,0 +1,134 @@
+// The local game services and analytics: what the game reports is kept,
+// survives a restart, shows in the driver's dump, and never carries the keys.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/script_runner.h"
+#include "engine/ini.h"
+#include "services/services.h"
+
+namespace {
+
+std::string fresh(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_services_" + name);
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+std::unique_ptr<ScriptRunner> game_in(const std::string& dir) {
+    ScriptRunner::Options o;
+    o.game.save_dir = dir;
+    o.game.seed = 3;
+    return std::make_unique<ScriptRunner>(o);
+}
+
+} // namespace
+
+TEST(GameServices, AchievementsSurviveARestart) {
+    auto dir = fresh("survive");
+    {
+        auto r = game_in(dir);
+        Game& g = r->game();
+        achievement_unlock(g, 0);
+        achievement_progress(g, 26, 40);
+        achievement_progress(g, 26, 20); // progress never goes back
+        for (int i = 0; i < 7; ++i) achievement_increment(g, 11, 1);
+        achievement_increment(g, 20, 12.5);
+        achievement_increment(g, 20, -3); // ignored
+        leaderboard_post(g, leaderboard_level, 17);
+        leaderboard_post(g, leaderboard_level, 9); // the best score stays
+    }
+    auto r = game_in(dir);
+    GameServices& s = r->game().services();
+    EXPECT_EQ(s.progress(0), 100);
+    EXPECT_EQ(s.progress(26), 40);
+    EXPECT_EQ(s.steps(11), 7);
+    EXPECT_EQ(s.steps(20), 12.5);
+    EXPECT_EQ(s.best_score(leaderboard_level), 17);
+    EXPECT_EQ(s.progress(5), 0);
+}
+
+TEST(GameServices, ATamperedStoreReadsAsNothing) {
+    auto dir = fresh("tampered");
+    std::filesystem::create_directories(dir);
+    eng::write_file_atomic(dir + "/" + achievements_file,
+                           "[progress]\n0=-50\n1=1e308\n2=abc\n[steps]\n11=-4\n\x01\x02garbage\n");
+    auto r = game_in(dir);
+    GameServices& s = r->game().services();
+    EXPECT_EQ(s.progress(0), 0);
+    EXPECT_EQ(s.progress(1), 100);
+    EXPECT_EQ(s.progress(2), 0);
+    EXPECT_EQ(s.steps(11), 0);
+    achievement_increment(r->game(), 11, 2);
+    EXPECT_EQ(s.steps(11), 2);
+}
+
+TEST(GameServices, SignInIsNotAvailable) {
+    auto r = game_in(fresh("signin"));
+    Game& g = r->game();
+    EXPECT_FALSE(g.services().available());
+    g.services().sign_in();
+    auto replies = g.services().take_replies();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].id, 1002);
+    EXPECT_FALSE(replies[0].ok);
+    EXPECT_FALSE(g.services().signed_in());
+    EXPECT_EQ(g.gs.PlayerName, "Anon");
+    EXPECT_EQ(g.gs.PlayerID, -1);
+}
+
+TEST(GameServices, CallsShowInTheDumpWithoutKeys) {
+    auto r = game_in(fresh("dump"));
+    Game& g = r->game();
+    achievement_increment(g, 37, 1);
+    leaderboard_post(g, leaderboard_level, 12);
+    analytics_progression(g, "start", "Levels", "Levels", 12);
+    analytics_resource(g, "sink", "Coins", 30, "CCoins", "Coins");
+    std::string d = r->dump();
+    EXPECT_NE(d.find(R"({"service":"achievements","call":"increment","id":37,"by":1})"),
+              std::string::npos) << d;
+    EXPECT_NE(d.find(R"({"service":"achievements","call":"score","board":35,"score":12})"),
+              std::string::npos);
+    EXPECT_NE(d.find(R"("event":"progression","status":"start","names":["Levels","Levels","12"])"),
+              std::string::npos);
+    EXPECT_NE(d.find(R"("flow":"sink","currency":"Coins","amount":30,"type":"CCoins","item":"Coins")"),
+              std::string::npos);
+    // The start screen's set-up and engagement event were reported first.
+    EXPECT_NE(d.find(R"("call":"setup")"), std::string::npos);
+    EXPECT_NE(d.find(R"("item":"Logo")"), std::string::npos);
+    // Neither the keys nor the service identifiers are ever written out.
+    const eng::IniFile& settings = g.data_ini("services.ini");
+    for (auto& k : {settings.read_string("analytics", "game_key", "?"),
+                    settings.read_string("analytics", "secret_key", "?"),
+                    settings.read_string("achievements", "37", "?"),
+                    settings.read_string("leaderboards", "35", "?")}) {
+        ASSERT_FALSE(k.empty());
+        EXPECT_EQ(d.find(k), std::string::npos) << k;
+    }
+    // A dump drains the calls.
+    EXPECT_NE(r->dump().find("\"achievements\":[],\"analytics\":[]"), std::string::npos);
+}
+
+TEST(Analytics, QueueIsBounded) {
+    auto r = game_in(fresh("queue"));
+    Game& g = r->game();
+    for (int i = 0; i < 3000; ++i) analytics_resource(g, "source", "Coins", 1, "CCoins", "Coins");
+    EXPECT_EQ(g.analytics().queue().size(), analytics_queue_limit);
+    // Nobody drains the call log in the window build: it stays bounded too.
+    EXPECT_LE(g.analytics_log.size(), service_log_limit);
+    EXPECT_TRUE(g.analytics().started());
+}
+
+TEST(ServiceSettings, ComeFromTheDataFile) {
+    auto s = ServiceSettings::load(eng::IniFile::parse(
+        "[analytics]\ngame_key=\"abc\"\nsecret_key=\"def\"\n[achievements]\n3=\"X3\"\nbad=\"no\"\n"
+        "-1=\"no\"\n[leaderboards]\n35=\"LB\"\n"));
+    EXPECT_EQ(s.game_key, "abc");
+    EXPECT_EQ(s.secret_key, "def");
+    EXPECT_EQ(s.build, "30.0.2");
+    EXPECT_EQ(s.achievement_ids.size(), 1u);
+    EXPECT_EQ(s.achievement_ids.at(3), "X3");
+    EXPECT_EQ(s.leaderboard_ids.at(35), "LB");
+}
