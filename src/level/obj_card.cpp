@@ -16,6 +16,7 @@
 #include "level/obj_cardsleft.h"
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
+#include "skills/card_skills.h"
 
 namespace {
 
@@ -394,8 +395,10 @@ void obj_card::released() {
     Game& g = game();
     GameState& s = gs();
     if (s.msj > 0.5) return;
-    const bool busy = s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26 || !hero_playing(g) ||
-                      boss_burning(g) || s.gamestarted < 0.5;
+    // The tutorial's lock holds card moves only: the armed skill it asks for
+    // at step 23 is used on a card.
+    const bool locked = s.skill == 0 && (s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26);
+    const bool busy = locked || !hero_playing(g) || boss_burning(g) || s.gamestarted < 0.5;
     obj_player* h = level_hero(g);
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
@@ -403,7 +406,7 @@ void obj_card::released() {
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
         if (die < 0.5 && col2 == 65280) {
-            // SKILLS: card_skills_click(g, *this, s.manaskillreq) runs here.
+            card_skills_click(g, *this, s.manaskillreq);
             s.gamestarted = 1;
         } else {
             g.audio().play("s_error", false, 1, 1);

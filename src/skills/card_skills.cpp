@@ -12,7 +12,6 @@
 #include "level/obj_player.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
-#include "fx/pickups.h"
 
 namespace {
 
@@ -273,7 +272,7 @@ void wizard_drain(Game& g, obj_player& h, obj_card& t) {
     hurt(g, t, d, true);
     heal_hero(g, h, gain);
     flash(h, eng::c_green);
-    heal_flash(g);
+    hero_heal_flash(g);
     if (kills) scr_killcheck(g, t);
 }
 

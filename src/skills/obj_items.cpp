@@ -6,7 +6,6 @@
 #include "level/obj_player.h"
 #include "skills/scr_item.h"
 #include "skills/skill_links.h"
-#include "fx/pickups.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ void obj_items::released() {
         report_resource(g, 2, "Items", 1, "Citems", "Potions");
         for (int a : {23, 24, 25}) achievement_add(g, a, 1);
         s.life += 10;
-        heal_flash(g);
+        hero_heal_flash(g);
         g.audio().play("s_potion", false, 1, 1);
         break;
     case 2:

@@ -8,7 +8,6 @@
 #include "skills/card_skills.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
-#include "fx/pickups.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void obj_skills::step() {
     }
 
     auto& in = game().input();
-    if (s.msj == 0 && hit(in.x(), in.y())) mana_orbs_burst(game());
+    if (s.msj == 0 && hit(in.x(), in.y())) orbs_burst(game());
 }
 
 void obj_skills::pressed() {
@@ -155,7 +154,7 @@ void obj_skills::timer(int i) {
         s.tutorial = 27;
         s.life = s.maxlife;
         g.audio().play("s_potion", false, 1, 1);
-        heal_flash(g);
+        hero_heal_flash(g);
     }
     g.goto_screen("rm_info");
 }

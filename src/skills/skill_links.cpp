@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
@@ -24,9 +23,9 @@ void manabar_add(Game& g, double n) {
         g.gs.mana = std::max(0.0, g.gs.mana + n);
 }
 
-void show_number(Game& g, eng::Entity& target, int sign, double amount) {
-    sfx_number(g, target, sign, amount);
-}
+void show_number(Game&, eng::Entity&, int, double) {}
+void hero_heal_flash(Game&) {}
+void orbs_burst(Game&) {}
 
 namespace {
 using Maker = std::function<eng::Entity&(Game&, double, double)>;

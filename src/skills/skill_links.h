@@ -1,8 +1,7 @@
 #pragma once
 // Where skills and items meet the rest of the level: the mana bar, floating
 // numbers, the one-shot effects, attention pulses, help messages and the
-// outside services (the healing flash and bursting mana orbs are the
-// pickups' own: fx/pickups.h). Kept in one place so the skill code reads as game rules.
+// outside services. Kept in one place so the skill code reads as game rules.
 #include <string>
 #include <string_view>
 
@@ -24,6 +23,10 @@ void show_number(Game& g, eng::Entity& target, int sign, double amount);
 // Creates the named effect kind ("obj_vfx_sword1", ...) at (x, y); null when
 // the kind is unknown. The effect plays its own sound.
 eng::Entity* spawn_effect(Game& g, std::string_view kind, double x, double y);
+// The healing flash on the hero.
+void hero_heal_flash(Game& g);
+// Every mana orb in flight bursts and credits its mana now.
+void orbs_burst(Game& g);
 // Spell circle on the hero with the given picture and tint.
 void spell_circle(Game& g, double x, double y, std::string_view picture, eng::Colour tint);
 // The skill circle around an armed button, unless one is already shown.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,19 +27,34 @@ constexpr double far_right_x = 928, far_left_x = 32;
 constexpr double bar_y = 1168;
 constexpr double slot_x[4] = {0, 128, 320, 512};
 
-inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed = 7) {
+// A save folder of this test process alone, removed afterwards (other
+// checkouts may run the same tests at the same time).
+struct SaveDir {
+    std::filesystem::path path;
+    explicit SaveDir(const std::string& name)
+        : path(std::filesystem::temp_directory_path() /
+               ("deckwood_skills_" + std::to_string(::getpid()) + "_" + name)) {
+        std::filesystem::remove_all(path);
+    }
+    ~SaveDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+inline ScriptRunner::Options options(const SaveDir& dir, std::uint64_t seed = 7) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_skills_" + name);
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
+    o.game.save_dir = dir.path.string();
     o.game.seed = seed;
     return o;
 }
 
 class Board {
 public:
-    explicit Board(const std::string& name, std::uint64_t seed = 7) : r(options(name, seed)) {}
+    explicit Board(const std::string& name, std::uint64_t seed = 7)
+        : dir(name), r(options(dir, seed)) {}
 
+    SaveDir dir;
     ScriptRunner r;
     Game& g() { return r.game(); }
     GameState& s() { return r.game().gs; }
