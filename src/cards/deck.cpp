@@ -149,7 +149,7 @@ int deal_colour(Game& g) {
     int c;
     if (s.firstcard > 0.5) {
         c = int(s.nextcard);
-    } else if (s.bonus > 0.5) {
+    } else if (s.bonus > 0.5 || s.level == 0) { // a bonus level
         c = deck_yellow;
     } else {
         // Before the landing: red twice as likely as yellow or silver, among
@@ -219,10 +219,7 @@ bool deal_card(Game& g, DealTarget t) {
     return true;
 }
 
-// Only plain fields of the card are touched here, so the dynamic type check
-// of the sanitizer build is not needed (and the cards library links without
-// the board's handlers).
-__attribute__((no_sanitize("vptr"))) void card_spawner(Game& g, obj_card& self) {
+void card_spawner(Game& g, obj_card& self) {
     const bool dealt = deal_card(g, DealTarget{self, self.color, self.skiller, self.lastcolor});
     if (!dealt) return;
     self.mimicimg = 0;

@@ -123,6 +123,10 @@ struct GameState {
     double hour = 0, minutes = 0, day = 0;
     std::string PlayerName = "Anon";
     double PlayerID = -1;
+    // Ad units in use (set from the service settings by the ads) and the
+    // interstitial's loading flag.
+    std::string bannerId, interId, rewarded_id;
+    double interCargando = 0;
 
     GameState();
 

@@ -142,6 +142,12 @@ TEST(CardContent, NumberedCardsHoldTheirRoles) {
 
 TEST(CardContent, EachKindHasItsOwnPicture) {
     Content c;
+    // A card number names one picture in the whole table (every picture file).
+    std::map<int, std::string> numbers;
+    for (const eng::Picture& p : c.pics.all()) {
+        auto [it, fresh] = numbers.emplace(p.number, p.name);
+        EXPECT_TRUE(fresh) << p.name << " has the number of " << it->second;
+    }
     std::map<std::string, std::string> seen;
     for (const eng::Picture& p : c.pics.all()) {
         if (!c.stats.section_exists(p.name) || p.frames.empty()) continue;
