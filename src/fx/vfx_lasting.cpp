@@ -149,6 +149,7 @@ void obj_vfx_arrow::create() {
     picture = game().pictures().number("spr_vfx_arrow");
     alpha = 0;
     depth = -60;
+    // Its place relative to the hero's start place, kept while the hero moves.
     offx = x - 480;
     offy = y - 608;
 }
@@ -168,14 +169,14 @@ void obj_vfx_arrow::step() {
         alpha = std::max(0.0, alpha - 0.05);
         if (speed <= 0) {
             phase = 0;
-            angle += 180;
+            angle += 180; // and back the way it came
         }
     }
-    dist += speed;
-    obj_player* h = g.first<obj_player>();
     const double a = angle * M_PI / 180;
-    double hx = h ? h->x : 480, hy = h ? h->y : 608;
-    x = hx + offx + std::cos(a) * dist;
-    y = hy + offy - std::sin(a) * dist;
+    offx += std::cos(a) * speed;
+    offy -= std::sin(a) * speed;
+    obj_player* h = g.first<obj_player>();
+    x = (h ? h->x : 480) + offx;
+    y = (h ? h->y : 608) + offy;
     visible = h && h->mov == -1;
 }

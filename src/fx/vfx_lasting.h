@@ -80,7 +80,6 @@ public:
     void create() override;
     void step() override;
     double speed = 0;
-    int phase = 0;               // 0 gliding out, 1 gliding back
-    double dist = 0;             // how far along its angle it is
-    double offx = 0, offy = 0;   // offset from the hero's start place
+    int phase = 0;             // 0 speeding up, 1 slowing down
+    double offx = 0, offy = 0; // offset from the hero
 };

@@ -12,6 +12,7 @@
 #include "level/board.h"
 #include "level/card_effect.h"
 #include "level/level_services.h"
+#include "level/level_tutorial.h"
 #include "level/move_cards.h"
 #include "level/obj_cardsleft.h"
 #include "level/obj_nocard.h"
@@ -116,7 +117,7 @@ void obj_card::create() {
     }
     xscale = yscale = 0.5;
 
-    // TUTORIAL: forcing of the dealt card at steps 1, 17, 22 and 32.
+    tutorial_force_card(g, *this);
 
     // The first card of a boss level becomes its boss.
     if (is_boss_level_index(s) && s.bossp != 0 && s.boss == 1) {
@@ -412,7 +413,7 @@ void obj_card::released() {
             g.audio().play("s_error", false, 1, 1);
         }
     }
-    // TUTORIAL: advance of the tutorial for any release on a card next to the hero.
+    tutorial_card_released(g, *this);
     goinfo = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "level/board.h"
 #include "level/card_look.h"
 #include "level/level_services.h"
+#include "level/level_tutorial.h"
 #include "level/obj_card.h"
 
 namespace {
@@ -224,7 +225,8 @@ void obj_player::step() {
         s.effect = "";
         s.effectsub = 0;
     }
-    // TUTORIAL: markers at steps 6, 9 and 25 while the hero is at rest.
+    if (s.tutorial < 20) tutorial_mark_neighbours(g);
+    if (mov == -1 && x == xgo && y == ygo && x == xgoact && y == ygoact) tutorial_hero_at_rest(g, *this);
 }
 
 void obj_player::developer_keys() {

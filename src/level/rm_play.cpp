@@ -1,11 +1,13 @@
 // The level screen: the deck pile and the hero first, then the counters, the
 // slot markers of the outer columns and a card on every other place of the
 // wide board.
+#include <cmath>
 #include <optional>
 
 #include "cards/card_data.h"
 #include "game/card_setter.h"
 #include "game/game.h"
+#include "fx/vfx_lasting.h"
 #include "level/board.h"
 #include "level/level_services.h"
 #include "level/obj_bar.h"
@@ -67,6 +69,14 @@ void start_level(Game& g) {
     s.heros = 0;
     s.itempage = 0;
     level_engagement_event(g);
+    // In the first lessons arrows around the hero's place show where it can go.
+    if (s.tutorial < 16)
+        for (double a : {0.0, 90.0, 180.0, 270.0}) {
+            const double r = a * 3.14159265358979 / 180;
+            auto& arrow = g.create<obj_vfx_arrow>(board::centre_x + 132 * std::cos(r),
+                                                  board::centre_y - 132 * std::sin(r));
+            arrow.angle = a;
+        }
 }
 
 // The pool colour a card kind is dealt from, by what it does.

@@ -44,6 +44,7 @@ protected:
         s().bads = 20;
         s().items = 6;
         s().puse = 4;
+        s().tutorial = 35; // scenarios outside the tutorial unless they say so
         setup(s());
         r->game().goto_screen_now("rm_play");
     }
