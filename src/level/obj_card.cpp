@@ -401,19 +401,24 @@ void obj_card::released() {
     const bool locked = s.skill == 0 && (s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26);
     const bool busy = locked || !hero_playing(g) || boss_burning(g) || s.gamestarted < 0.5;
     obj_player* h = level_hero(g);
+    bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
     } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
-        if (die < 0.5 && col2 == 65280) {
-            card_skills_click(g, *this, s.manaskillreq);
-            s.gamestarted = 1;
-        } else {
+        if (die < 0.5 && col2 == 65280)
+            use_skill = true;
+        else
             g.audio().play("s_error", false, 1, 1);
-        }
     }
     tutorial_card_released(g, *this);
+    // The skill acts once the tutorial has seen the tap: a first skill that
+    // moves it on to "using a skill costs mana" must not be skipped past.
+    if (use_skill) {
+        card_skills_click(g, *this, s.manaskillreq);
+        s.gamestarted = 1;
+    }
     goinfo = 0;
 }
 
