@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "state/profile.h"
@@ -10,8 +11,9 @@
 namespace {
 
 std::unique_ptr<ScriptRunner> full_run(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_bench_" + name);
-    std::filesystem::remove_all(dir);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_bench_" + std::to_string(::getpid()) + "_" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     ScriptRunner::Options o;
     o.game.save_dir = dir.string();
     o.game.seed = 1;

@@ -47,7 +47,8 @@ static int run_game(int argc, char** argv) {
     parts.device = &window.device();
     Game game(parts, opt);
     game.start();
-    if (std::getenv("DECKWOOD_TIMING")) {
+    const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
+    if (timing) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::fprintf(stderr, "deckwood: ready in %.0f ms\n", ms);
     }
@@ -59,7 +60,7 @@ static int run_game(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = step;
     eng::NullCanvas quiet(&window.canvas());
-    bool open = true;
+    bool open = true, sounds_reported = false;
     while (open && !game.quit_requested()) {
         Uint64 now = SDL_GetPerformanceCounter();
         owed += double(now - last) / double(freq);
@@ -83,6 +84,10 @@ static int run_game(int argc, char** argv) {
         owed -= step;
         window.present();
         audio.update();
+        if (timing && !sounds_reported && audio.ready_seconds() > 0) {
+            std::fprintf(stderr, "deckwood: every sound ready after %.0f ms\n", audio.ready_seconds() * 1000);
+            sounds_reported = true;
+        }
     }
     // Closing the window ends the game as the game's own exit does.
     game.end_game();

@@ -510,9 +510,27 @@ double pines(double x, int w, double base, double height, double cellw, std::uin
         double centre = (cell + 0.3 + 0.4 * jit) * cw;
         double half = cw * (0.55 + 0.3 * hash01(wc, 3, seed));
         double d = std::abs(x - centre) / half;
-        if (d < 1) best = std::min(best, base - hgt * (1 - d));
+        // Tiers of branches: the outline steps in as it rises.
+        if (d < 1) best = std::min(best, base - hgt * std::max(0.0, (1 - d) - 0.1 * (d * 4 - std::floor(d * 4))));
     }
     return std::min(best, base);
+}
+
+// Plain spikes (stalactites, rocks), as pines without branch tiers.
+double spikes(double x, int w, double base, double height, double cellw, std::uint32_t seed) {
+    int cells = std::max(1, int(std::round(w / cellw)));
+    double cw = double(w) / cells;
+    double best = base;
+    for (int k = -1; k <= 1; ++k) {
+        int cell = int(std::floor(x / cw)) + k;
+        int wc = ((cell % cells) + cells) % cells;
+        double hgt = height * (0.4 + 0.6 * hash01(wc, 2, seed));
+        double centre = (cell + 0.3 + 0.4 * hash01(wc, 1, seed)) * cw;
+        double half = cw * (0.35 + 0.25 * hash01(wc, 3, seed));
+        double d = std::abs(x - centre) / half;
+        if (d < 1) best = std::min(best, base - hgt * (1 - d) * (1 - d * 0.3));
+    }
+    return best;
 }
 
 void fill_below(Image& img, const std::function<double(double)>& top_at, Rgba top, Rgba bottom, double fog = 0,
@@ -586,6 +604,16 @@ void p_backdrop(Image& img, const Options& o) {
         g.values = {{"r", std::to_string(W * 0.8)}, {"dy", std::to_string(-H * 0.12)}, {"alpha", "0.35"},
                     {"colour", std::to_string(p.light)}};
         p_glow(img, g);
+        if (act == 0 || act == 2) {
+            // Soft shafts of light slanting down from the top left.
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    double u = (x + y * 0.45) / W;
+                    double band = std::pow(std::max(0.0, std::sin(u * 2 * M_PI * 2.0 + 0.7)), 8);
+                    double fade = (1 - double(y) / H) * 0.22;
+                    img.blend(x, y, rgba(p.light), float(band * fade));
+                }
+        }
         below(0.62, 0.05, W / 3.0, rgba(p.far), shade(rgba(p.far), 0.8), 0.4, seed + 3);
         below(0.74, 0.04, W / 4.0, rgba(p.mid), rgba(p.near), 0.25, seed + 4);
         sparkles(img, 30, H * 0.1, H * 0.7, rgba(p.sparkle, 0.5), 1.2, seed);
@@ -604,12 +632,12 @@ void p_backdrop(Image& img, const Options& o) {
     case 1: // caves
         if (layer == 1) {
             fill_above(img, [&](double x) { return H * ridge(x, W, 0.16, 0.07, W / 6.0, seed); },
-                       shade(rgba(p.far), 0.6), rgba(p.far));
+                       shade(rgba(p.far), 0.35), shade(rgba(p.far), 0.8));
             below(0.6, 0.08, W / 4.0, rgba(p.far), shade(rgba(p.far), 0.7), 0.2, seed + 1);
         }
         if (layer == 2) {
-            fill_above(img, [&](double x) { return H * (1 - pines(x, W, 1 - 0.08, 0.18, W / 10.0, seed)); },
-                       shade(rgba(p.mid), 0.6), rgba(p.mid));
+            fill_above(img, [&](double x) { return H * (1 - spikes(x, W, 1 - 0.08, 0.2, W / 10.0, seed)); },
+                       shade(rgba(p.mid), 0.4), rgba(p.mid));
             below(0.72, 0.06, W / 5.0, rgba(p.mid), shade(rgba(p.mid), 0.6), 0, seed + 2);
         }
         if (layer == 3) {
@@ -621,8 +649,8 @@ void p_backdrop(Image& img, const Options& o) {
             below(0.84, 0.05, W / 6.0, mix(rgba(p.near), rgba(p.light), 0.18), rgba(p.near), 0, seed);
         }
         if (layer == 4) {
-            fill_above(img, [&](double x) { return H * (1 - pines(x, W, 1 - 0.02, 0.1, W / 6.0, seed)); },
-                       rgba(p.front), shade(rgba(p.front), 1.3));
+            fill_above(img, [&](double x) { return H * (1 - spikes(x, W, 1 - 0.02, 0.12, W / 6.0, seed)); },
+                       rgba(p.front), mix(rgba(p.front), rgba(p.near), 0.7));
             sparkles(img, 18, H * 0.55, H * 0.95, rgba(p.sparkle, 0.8), 1.3, seed);
         }
         break;
@@ -631,11 +659,16 @@ void p_backdrop(Image& img, const Options& o) {
         if (layer == 2) below(0.68, 0.05, W / 3.0, rgba(p.mid), shade(rgba(p.mid), 0.85), 0.15, seed);
         if (layer == 3) {
             below(0.8, 0.04, W / 4.0, rgba(p.near), shade(rgba(p.near), 0.8), 0, seed);
-            sparkles(img, 40, H * 0.8, H * 0.98, rgba(rgb(255, 170, 210), 0.9), 1.5, seed + 5);
+            // Meadow flowers in pink, butter yellow and white.
+            sparkles(img, 45, H * 0.81, H * 0.99, rgba(rgb(255, 150, 200), 0.95), 1.6, seed + 5);
+            sparkles(img, 35, H * 0.82, H * 0.99, rgba(rgb(255, 236, 140), 0.95), 1.4, seed + 6);
+            sparkles(img, 30, H * 0.83, H * 0.99, rgba(rgb(255, 255, 255), 0.9), 1.2, seed + 7);
         }
         if (layer == 4) {
             below(0.93, 0.02, W / 6.0, rgba(p.front), shade(rgba(p.front), 0.8), 0, seed);
+            sparkles(img, 40, H * 0.94, H * 0.995, rgba(rgb(255, 180, 220), 0.95), 2.0, seed + 8);
             sparkles(img, 50, H * 0.05, H * 0.85, rgba(p.sparkle, 0.9), 1.4, seed);
+            sparkles(img, 12, H * 0.2, H * 0.8, rgba(rgb(200, 240, 255), 0.7), 2.6, seed + 9);
         }
         break;
     default: // doom

@@ -753,6 +753,7 @@ Buffer m_menu() {
     for (int phrase = 0; phrase < 2; ++phrase)
         for (int i = 0; i < 8; ++i)
             flute(b, (phrase * 5 + 1) * s.bar() + i * s.beat() * 2, s.beat() * 1.7, tune[i] + (phrase ? 0 : 0), 0.11);
+    lowpass(b, 7000);
     reverb(b, 0.45, 0.7);
     return b;
 }
@@ -780,6 +781,7 @@ Buffer m_play() {
     // A tune over bars 5 to 12.
     int tune[] = {76, 74, 72, 71, 72, 74, 76, 81, 79, 77, 76, 74, 72, 71, 69, 69};
     for (int i = 0; i < 16; ++i) flute(b, 4 * s.bar() + i * s.beat() * 2, s.beat() * 1.6, tune[i], 0.08, -0.2);
+    lowpass(b, 8000);
     reverb(b, 0.3, 0.5);
     return b;
 }
@@ -803,6 +805,7 @@ Buffer m_rewards() {
         for (int k = 0; k < 4; ++k) shaker(b, t + k * s.beat() + s.beat() / 2, 0.08, std::uint32_t(bar * 4 + k + 500));
         if (bar % 2 == 0) kick(b, t, 0.3, 110, 45, 0.3);
     }
+    lowpass(b, 9000);
     reverb(b, 0.4, 0.6);
     return b;
 }
@@ -871,8 +874,8 @@ const std::vector<std::pair<const char*, Buffer (*)()>>& table() {
         {"s_ranger_skill1", s_ranger_skill1},
         {"s_ranger_skill2", s_ranger_skill2},
         {"s_ranger_skill3", s_ranger_skill3},
+        {"m_logo", m_logo}, // first: it plays from start-up
         {"m_menu", m_menu},
-        {"m_logo", m_logo},
         {"m_play", m_play},
         {"m_rewards", m_rewards},
         {"m_runend", m_runend},

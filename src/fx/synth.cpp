@@ -44,16 +44,16 @@ Buffer::Buffer(double seconds, bool wrap_) : wrap(wrap_) {
     r.assign(n, 0.f);
 }
 
+void pan_gains(double pan, float& gl, float& gr) {
+    double a = (std::clamp(pan, -1.0, 1.0) + 1) * 0.25 * 3.141592653589793;
+    gl = float(std::cos(a) * 1.41421356);
+    gr = float(std::sin(a) * 1.41421356);
+}
+
 void Buffer::add(std::size_t i, float v, double pan) {
-    if (i >= l.size()) {
-        if (!wrap) return;
-        i %= l.size();
-    }
-    double p = std::clamp(pan, -1.0, 1.0);
-    // Equal-power panning.
-    double a = (p + 1) * 0.25 * 3.141592653589793;
-    l[i] += float(v * std::cos(a) * 1.41421356);
-    r[i] += float(v * std::sin(a) * 1.41421356);
+    float gl, gr;
+    pan_gains(pan, gl, gr);
+    add(i, v, gl, gr);
 }
 
 double Env::at(double t, double len) const {
@@ -76,11 +76,17 @@ void tone(Buffer& b, double start, double len, const Tone& t) {
     double ph1 = 0, ph2 = 0, lp = 0;
     double alpha = t.lowpass > 0 ? 1 - std::exp(-two_pi * t.lowpass / sample_rate) : 1;
     Rng rng(std::uint32_t(t.freq * 7));
+    float gl, gr;
+    pan_gains(t.pan, gl, gr);
+    double f = t.freq;
     for (std::size_t k = 0; k < n; ++k) {
         double time = double(k) / sample_rate;
-        double f = t.freq;
-        if (t.freq_end > 0) f = t.freq * std::pow(t.freq_end / t.freq, std::min(1.0, time / std::max(1e-3, len)));
-        if (t.vibrato > 0) f *= std::pow(2.0, t.vibrato * std::sin(two_pi * t.vibrato_rate * time) / 12);
+        // Glide and vibrato move at a control rate of one step in 16 samples.
+        if ((k & 15) == 0) {
+            f = t.freq;
+            if (t.freq_end > 0) f = t.freq * std::pow(t.freq_end / t.freq, std::min(1.0, time / std::max(1e-3, len)));
+            if (t.vibrato > 0) f *= std::exp2(t.vibrato * std::sin(two_pi * t.vibrato_rate * time) / 12);
+        }
         ph1 += f / sample_rate;
         double v = wave_at(t.wave, ph1, rng);
         if (t.detune != 0) {
@@ -88,7 +94,7 @@ void tone(Buffer& b, double start, double len, const Tone& t) {
             v = (v + wave_at(t.wave, ph2 + 0.31, rng)) * 0.5;
         }
         lp += alpha * (v - lp);
-        b.add(i0 + k, float(lp * t.gain * t.env.at(time, len)), t.pan);
+        b.add(i0 + k, float(lp * t.gain * t.env.at(time, len)), gl, gr);
     }
 }
 
@@ -96,30 +102,44 @@ void noise(Buffer& b, double start, double len, const Noise& n) {
     std::size_t i0 = index_of(b, start);
     std::size_t count = std::size_t(n.env.total(len) * sample_rate);
     Rng rng(n.seed);
+    float gl, gr;
+    pan_gains(n.pan, gl, gr);
     // A state-variable band-pass.
     double low = 0, band = 0;
+    double fc = 0;
     for (std::size_t k = 0; k < count; ++k) {
         double time = double(k) / sample_rate;
-        double u = std::min(1.0, time / std::max(1e-3, n.env.total(len)));
-        double f = n.f0 * std::pow(n.f1 / n.f0, u);
-        double fc = 2 * std::sin(3.141592653589793 * std::min(f, sample_rate / 6.0) / sample_rate);
+        if ((k & 15) == 0) {
+            double u = std::min(1.0, time / std::max(1e-3, n.env.total(len)));
+            double f = n.f0 * std::pow(n.f1 / n.f0, u);
+            fc = 2 * std::sin(3.141592653589793 * std::min(f, sample_rate / 6.0) / sample_rate);
+        }
         double x = rng.next();
         double high = x - low - band / std::max(0.5, n.q);
         band += fc * high;
         low += fc * band;
-        b.add(i0 + k, float(band * n.gain * n.env.at(time, len)), n.pan);
+        b.add(i0 + k, float(band * n.gain * n.env.at(time, len)), gl, gr);
     }
 }
 
 void fm(Buffer& b, double start, const Fm& f) {
     std::size_t i0 = index_of(b, start);
-    std::size_t n = std::size_t((f.decay * 5 + f.attack) * sample_rate);
+    // Rung until about 2% of its strength, the last tenth faded out.
+    std::size_t n = std::size_t((f.decay * 4 + f.attack) * sample_rate);
+    std::size_t fade_from = n - n / 10;
+    double env_k = std::exp(-1.0 / (f.decay * sample_rate)), idx_k = std::exp(-f.index_decay / sample_rate);
+    double env = 1, idx = f.index;
+    float gl, gr;
+    pan_gains(f.pan, gl, gr);
+    const double wc = two_pi * f.freq / sample_rate, wm = wc * f.ratio;
     for (std::size_t k = 0; k < n; ++k) {
         double t = double(k) / sample_rate;
-        double env = (t < f.attack ? t / f.attack : 1) * std::exp(-t / f.decay);
-        double idx = f.index * std::exp(-t * f.index_decay);
-        double v = std::sin(two_pi * f.freq * t + idx * std::sin(two_pi * f.freq * f.ratio * t));
-        b.add(i0 + k, float(v * env * f.gain), f.pan);
+        double a = (t < f.attack ? t / f.attack : 1) * env;
+        if (k > fade_from) a *= double(n - k) / double(n - fade_from);
+        double v = std::sin(wc * double(k) + idx * std::sin(wm * double(k)));
+        b.add(i0 + k, float(v * a * f.gain), gl, gr);
+        env *= env_k;
+        idx *= idx_k;
     }
 }
 
@@ -138,13 +158,15 @@ void pluck(Buffer& b, double start, double freq, double gain, double decay, doub
     std::size_t n = std::size_t(decay * 4 * sample_rate);
     double loss = std::exp(-1.0 / (decay * freq));
     std::size_t pos = 0;
+    float gl, gr;
+    pan_gains(pan, gl, gr);
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t nx = (pos + 1) % period;
         float out = line[pos];
         line[pos] = float((line[pos] + line[nx]) * 0.5 * loss);
         pos = nx;
         double fade = k < 40 ? double(k) / 40 : 1;
-        b.add(i0 + k, float(out * gain * fade), pan);
+        b.add(i0 + k, float(out * gain * fade), gl, gr);
     }
 }
 
@@ -157,7 +179,7 @@ void kick(Buffer& b, double start, double gain, double f0, double f1, double len
         double f = f1 + (f0 - f1) * std::exp(-t * 30);
         ph += f / sample_rate;
         double env = std::min(1.0, t / 0.002) * std::exp(-t / (len * 0.35));
-        b.add(i0 + k, float(std::sin(two_pi * ph) * env * gain), 0);
+        b.add(i0 + k, float(std::sin(two_pi * ph) * env * gain), 1.f, 1.f);
     }
 }
 

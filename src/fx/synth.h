@@ -19,6 +19,15 @@ struct Buffer {
     std::size_t size() const { return l.size(); }
     double seconds() const { return double(l.size()) / sample_rate; }
     void add(std::size_t i, float v, double pan); // pan -1 left .. 1 right
+    // The same with the pan's gains worked out once (pan_gains).
+    void add(std::size_t i, float v, float gl, float gr) {
+        if (i >= l.size()) {
+            if (!wrap) return;
+            i %= l.size();
+        }
+        l[i] += v * gl;
+        r[i] += v * gr;
+    }
 };
 
 // Attack, decay, sustain level and release, in seconds; the note holds for
@@ -73,5 +82,7 @@ void reverb(Buffer& b, double mix, double size = 0.6);
 Pcm finish(Buffer& b, double peak = 0.8);
 
 double note_hz(int midi);
+// Equal-power gains of a pan position (-1 left .. 1 right).
+void pan_gains(double pan, float& gl, float& gr);
 
 } // namespace fx::synth

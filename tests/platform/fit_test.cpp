@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "platform/sdl/device.h"
@@ -32,7 +34,7 @@ TEST(CanvasFit, WiderIsFittedByHeightTallerByWidthNeverAboveTheCanvas) {
 
 TEST(CanvasFit, TheControllerRefitsOnTheFrameAfterAResize) {
     ScriptRunner::Options o;
-    o.game.save_dir = (std::filesystem::temp_directory_path() / "deckwood_fit").string();
+    o.game.save_dir = (std::filesystem::temp_directory_path() / ("deckwood_fit_" + std::to_string(getpid()))).string();
     o.game.seed = 1;
     ScriptRunner r(o);
     Game& g = r.game();
@@ -52,7 +54,7 @@ TEST(CanvasFit, TheControllerRefitsOnTheFrameAfterAResize) {
 
 TEST(Backdrop, LayersScrollLeftAtTheirSpeedsExceptOnTheCinematic) {
     ScriptRunner::Options o;
-    o.game.save_dir = (std::filesystem::temp_directory_path() / "deckwood_backdrop").string();
+    o.game.save_dir = (std::filesystem::temp_directory_path() / ("deckwood_backdrop_" + std::to_string(getpid()))).string();
     o.game.seed = 1;
     ScriptRunner r(o);
     Game& g = r.game();

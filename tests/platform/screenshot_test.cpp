@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,7 +15,7 @@ namespace {
 
 ScriptRunner::Options temp_options(const std::string& name) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_platform_" + name);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_platform_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "engine/screen.h"
@@ -9,8 +10,9 @@
 namespace {
 
 std::unique_ptr<ScriptRunner> game_in(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_pages_" + name);
-    std::filesystem::remove_all(dir);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_pages_" + std::to_string(::getpid()) + "_" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     ScriptRunner::Options o;
     o.game.save_dir = dir.string();
     o.game.seed = 2;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "engine/ini.h"
@@ -12,8 +13,9 @@
 namespace {
 
 std::unique_ptr<ScriptRunner> game_in(const std::string& name, bool keep = false) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_start_" + name);
-    if (!keep) std::filesystem::remove_all(dir);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_start_" + std::to_string(::getpid()) + "_" + name);
+    std::error_code ec;
+    if (!keep) std::filesystem::remove_all(dir, ec);
     ScriptRunner::Options o;
     o.game.save_dir = dir.string();
     o.game.seed = 9;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <sstream>
 
 #include "app/script_runner.h"
@@ -12,8 +13,9 @@
 namespace {
 
 std::string fresh(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_services_" + name);
-    std::filesystem::remove_all(dir);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_services_" + std::to_string(::getpid()) + "_" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     return dir.string();
 }
 

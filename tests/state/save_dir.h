@@ -1,6 +1,7 @@
 #pragma once
 // A fresh save folder per test, and a game on the headless platform using it.
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,9 @@
 namespace state_test {
 
 inline std::string fresh_dir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_state_" + name);
-    std::filesystem::remove_all(dir);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_state_" + std::to_string(::getpid()) + "_" + name);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
     return dir.string();
 }

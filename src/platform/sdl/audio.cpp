@@ -73,7 +73,7 @@ std::string sound_cache_dir() {
     return eng::make_dirs(dir) ? dir : "";
 }
 
-Audio::Audio() {
+Audio::Audio(std::vector<std::string> only) : names_(only.empty() ? fx::sound_names() : std::move(only)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) == 0) {
         open_ = true;
@@ -90,13 +90,14 @@ Audio::~Audio() {
         for (auto& [n, s] : sounds_)
             for (auto& [k, c] : s.chunks) Mix_FreeChunk(c);
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void Audio::render_all() {
     auto t0 = std::chrono::steady_clock::now();
     std::string dir = sound_cache_dir();
-    const auto& names = fx::sound_names();
+    const auto& names = names_;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; !quit_ && (i = next++) < names.size();) {

@@ -26,7 +26,8 @@ std::string sound_cache_dir();
 
 class Audio : public eng::Audio {
 public:
-    Audio();
+    // Renders every sound of the bank, or only the named ones (tests).
+    explicit Audio(std::vector<std::string> only = {});
     ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -70,6 +71,7 @@ private:
 
     bool open_ = false;
     double master_ = 1;
+    std::vector<std::string> names_; // what the worker renders
     std::map<std::string, Sound> sounds_;
     std::vector<Voice> voices_;
     std::vector<Pending> waiting_music_;
