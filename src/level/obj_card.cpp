@@ -398,7 +398,9 @@ void obj_card::released() {
     bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
-    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
+    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero() && mov == 2) {
+        // A card still flying in is not on the board yet: the hero would
+        // step off the grid after it.
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
         if (die < 0.5 && col2 == 65280)
@@ -440,7 +442,7 @@ void obj_card::open_from_tap(obj_player& h) {
         for (int tries = 0; tries < 10000; ++tries) {
             obj_card* c = g.nearest<obj_card>(h.x + g.random().random_range(-280, 280),
                                                h.y + g.random().random_range(-280, 280));
-            if (c && c->next_to_hero()) {
+            if (c && c->next_to_hero() && c->mov == 2 && c->die < 0.5) {
                 target = c;
                 break;
             }

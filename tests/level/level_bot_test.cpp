@@ -114,8 +114,8 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                 ++rep.moves;
                 frames += 2;
             } else if (rnd.irandom_range(0, 1) == 0) {
-                // An impatient press somewhere below the board hurries it along.
-                r.tap(double(rnd.irandom_range(300, 700)), 1250);
+                // An impatient press between two rows of cards hurries the board along.
+                r.tap(double(rnd.irandom_range(40, 920)), 480);
                 frames += 2;
             } else {
                 r.frames(1);
