@@ -209,7 +209,7 @@ bool deal_card(Game& g, DealTarget t) {
         if (!redraw) make_plain_card(t.data, t.color);
         return false;
     }
-    t.lastcolor = deck_card_colour(c);
+    if (redraw) t.lastcolor = deck_card_colour(c);
     t.data.card = draw_kind(g, deck_pool(s, c));
     t.color = deck_card_colour(c);
     // The opening deal and re-draws use nothing up, and neither does any card

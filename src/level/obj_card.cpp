@@ -17,6 +17,7 @@
 #include "level/obj_cardsleft.h"
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 
 namespace {
 
@@ -189,8 +190,7 @@ void obj_card::timer(int i) {
 // ---- Every frame.
 
 void obj_card::step() {
-    Game& g = game();
-    GameState& s = gs();
+    const GameState& s = gs();
 
     // Hover grows the picture while the pointer rests on a live card.
     if (!hovered()) over = 0;
@@ -205,12 +205,10 @@ void obj_card::step() {
     colamount = std::min(1.0, colamount + 0.05);
     if (caption < 0) caption = 0;
     depth = -y;
-    (void)g;
 }
 
 void obj_card::step_alive() {
     Game& g = game();
-    GameState& s = gs();
     // Flight from the pile to the card's place.
     if (mov == 1) {
         double tx = xstart + xst, ty = ystart;
@@ -227,9 +225,8 @@ void obj_card::step_alive() {
         yscale = std::min(1.0, yscale + 0.05);
         if (isnew && !new_shown && xscale < -0.9) {
             new_shown = true;
-            // A kind seen for the first time shines once.
-            auto& ring = g.create<obj_vfx_circleboss>(x, y);
-            ring.tint = eng::c_yellow;
+            // A kind seen for the first time sparkles once.
+            for (int i = 0; i < 8; ++i) g.create<obj_backstar>(x, y);
         }
     }
     if (mov == 2) {
@@ -241,7 +238,6 @@ void obj_card::step_alive() {
         die = 1;
         if (!is_boss()) g.create<obj_card>(x, y);
     }
-    (void)s;
 }
 
 void obj_card::land() {
@@ -395,6 +391,12 @@ void obj_card::released() {
     Game& g = game();
     GameState& s = gs();
     if (s.msj > 0.5) return;
+    // While the screen fades to another one (a long press opening the
+    // information screen, the end of the level) a release is no tap.
+    if (cover_exists(g)) {
+        goinfo = 0;
+        return;
+    }
     const bool busy = s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26 || !hero_playing(g) ||
                       boss_burning(g) || s.gamestarted < 0.5;
     obj_player* h = level_hero(g);

@@ -6,6 +6,9 @@
 #include "card_fixture.h"
 #include "cards/dealing.h"
 #include "cards/deck.h"
+#include "level/obj_card.h"
+
+#include <sstream>
 
 using cards_test::shipped_game;
 
@@ -275,4 +278,51 @@ TEST(Announcement, TwoRedsInARowAreFollowedByAnotherColour) {
         EXPECT_EQ(g.gs.lastcard[1], 1);
         EXPECT_EQ(g.gs.lastcard[int(g.gs.nextcard)], 2);
     }
+}
+
+// On the real board: a level whose deck has nothing left (a run event can
+// take cards away after the counts are set) still deals, and a re-drawn card
+// on the board takes another colour without using the counts up.
+TEST(Dealing, TheBoardDealsFromAnEmptyDeckWithoutHanging) {
+    auto r = shipped_game("deal_board");
+    Game& g = r->game();
+    g.gs.level = 5;
+    cards_deck(g);
+    scr_deckmaker(g);
+    g.gs.bads = g.gs.items = g.gs.puse = 0;
+    g.gs.tutorial = 35; // tutorial finished: no forcing of the opening deal
+    std::ostringstream out;
+    std::string err;
+    ASSERT_TRUE(r->run_line("goto rm_play", out, err)) << err;
+    r->frames(120);
+    int cards = 0;
+    for (obj_card* c : g.all<obj_card>()) {
+        ++cards;
+        EXPECT_EQ(c->card, 73);
+        EXPECT_EQ(c->effect, "");
+        EXPECT_EQ(c->color, 16777215);
+    }
+    EXPECT_GT(cards, 0);
+
+    // Cards come back: a re-draw of a plain card takes a colour that can deal.
+    g.gs.items = 3;
+    obj_card* c = g.first<obj_card>();
+    ASSERT_NE(c, nullptr);
+    c->skiller = 1;
+    card_spawner(g, *c);
+    EXPECT_EQ(c->color, colour_yellow_card);
+    EXPECT_TRUE(in_pool(g.gs.itemsmap, c->card));
+    EXPECT_EQ(g.gs.items, 3);
+    EXPECT_EQ(c->skiller, 0);
+
+    // A mimic dealt by a re-draw keeps its disguise.
+    g.gs.badsmap = {{"1", 217}};
+    g.gs.bads = 2;
+    g.gs.items = 0;
+    c->mimicimg = 1;
+    c->skiller = 1;
+    card_spawner(g, *c);
+    EXPECT_EQ(c->card, 217);
+    EXPECT_EQ(c->color, colour_yellow_card);
+    EXPECT_EQ(c->mimicimg, 0);
 }

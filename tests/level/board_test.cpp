@@ -168,6 +168,14 @@ TEST_F(Level, LongPressOpensTheInformationScreenAndAShortOneIsATap) {
     EXPECT_EQ(s().iname, "Forest rat");
     EXPECT_EQ(s().roomgo, "rm_play");
     EXPECT_TRUE(g().screen_suspended("rm_play")) << "the level resumes unchanged";
+
+    // Let go while the screen fades out: no tap.
+    make("longpress3");
+    open(false);
+    wait_for_play();
+    ASSERT_TRUE(r->run_line("hold 480 352 32", out, err)) << err;
+    EXPECT_EQ(hero().ygo, 608);
+    EXPECT_EQ(wait_for_screen_change(60), "rm_info");
 }
 
 TEST_F(Level, LongPressWhileBlindedOpensNothing) {
