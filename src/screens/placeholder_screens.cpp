@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/deck.h"
 #include "engine/screen.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
@@ -35,7 +36,11 @@ public:
     void draw() override {
         auto& d = engine().draw();
         draw_menu_backdrop(game(), t);
-        draw_panel(game(), 120, 260, 840, 640, eng::make_colour_rgb(92, 60, 36), 0.92);
+        int panel = engine().pictures().number("spr_panel");
+        if (panel >= 0)
+            d.sprite_ext(panel, 0, 480, 450, 760 / 800.0, 420 / 560.0, 0, eng::c_white, 1);
+        else
+            draw_panel(game(), 120, 260, 840, 640, eng::make_colour_rgb(92, 60, 36), 0.92);
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
         d.colour = eng::make_colour_rgb(255, 226, 140);
@@ -74,9 +79,14 @@ public:
         else go_to_screen(g, to);
     }
     void draw() override {
-        double w = 220 * xscale, h = 55 * yscale;
-        draw_panel(game(), x - w, y - h, x + w, y + h, eng::make_colour_rgb(60, 110, 64), 1);
         auto& d = engine().draw();
+        int button = engine().pictures().number("spr_button");
+        if (button >= 0) {
+            d.sprite_ext(button, 0, x, y, 440 / 360.0 * xscale, xscale, 0, eng::c_white, 1);
+        } else {
+            double w = 220 * xscale, h = 55 * yscale;
+            draw_panel(game(), x - w, y - h, x + w, y + h, eng::make_colour_rgb(60, 110, 64), 1);
+        }
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
         d.colour = eng::c_white;
@@ -102,6 +112,25 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
         b.way = std::move(w);
         y += 150;
     }
+}
+
+// Until the map is built: the first level of the act not yet won, on a
+// 9-card board of the plain mode, set up as entering its node would.
+std::string enter_next_level(Game& g) {
+    GameState& s = g.gs;
+    double base = 14 * std::floor(s.world) + 56 * std::floor(s.ng);
+    int n = 1;
+    while (n < 14 && s.levelcomplete[base + n] > 0.5) ++n;
+    s.level = base + n;
+    s.bossp = 0;
+    s.bonus = 0;
+    s.biggame = 0;
+    s.cleft = 1;
+    s.epow = 1;
+    s.nextcard = double(g.random().irandom_range(0, 12));
+    cards_deck(g);
+    scr_deckmaker(g);
+    return "rm_play";
 }
 
 void engagement(Game& g) {
@@ -157,7 +186,7 @@ GameScreen levels(
     "rm_levels",
     [](Game& g) {
         place_page(g, "The map", "El mapa",
-                   {{"Enter a level", "Entrar a un nivel", to("rm_play"), true},
+                   {{"Enter a level", "Entrar a un nivel", enter_next_level, true},
                     {"Collection", "Colección", to("rm_cardsinfo")},
                     {"Options", "Opciones", to("rm_config")}});
     },
