@@ -18,6 +18,7 @@
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
 #include "screens/obj_golev.h"
+#include "skills/card_skills.h"
 
 namespace {
 
@@ -397,22 +398,29 @@ void obj_card::released() {
         goinfo = 0;
         return;
     }
-    const bool busy = s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26 || !hero_playing(g) ||
-                      boss_burning(g) || s.gamestarted < 0.5;
+    // The tutorial's lock holds card moves only: the armed skill it asks for
+    // at step 23 is used on a card.
+    const bool locked = s.skill == 0 && (s.tutorial == 22 || s.tutorial == 23 || s.tutorial == 26);
+    const bool busy = locked || !hero_playing(g) || boss_burning(g) || s.gamestarted < 0.5;
     obj_player* h = level_hero(g);
+    bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
     } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
-        if (die < 0.5 && col2 == 65280) {
-            // SKILLS: card_skills_click(g, *this, s.manaskillreq) runs here.
-            s.gamestarted = 1;
-        } else {
+        if (die < 0.5 && col2 == 65280)
+            use_skill = true;
+        else
             g.audio().play("s_error", false, 1, 1);
-        }
     }
     tutorial_card_released(g, *this);
+    // The skill acts once the tutorial has seen the tap: a first skill that
+    // moves it on to "using a skill costs mana" must not be skipped past.
+    if (use_skill) {
+        card_skills_click(g, *this, s.manaskillreq);
+        s.gamestarted = 1;
+    }
     goinfo = 0;
 }
 

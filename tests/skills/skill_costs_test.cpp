@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "skills/card_skills_info.h"
@@ -10,7 +11,7 @@ namespace {
 
 ScriptRunner::Options options(const std::string& name) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_skills_" + name);
+    auto dir = std::filesystem::temp_directory_path() / ("deckwood_skills_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 1;

@@ -1,0 +1,34 @@
+#include "skills/obj_skillitems.h"
+
+#include "fx/draw_text_outline.h"
+#include "skills/skill_links.h"
+
+void obj_skillitems::create() {
+    picture = game().pictures().number("spr_skillitems");
+    depth = -1200;
+}
+
+void obj_skillitems::step() {
+    if (gs().heros < 0.5 && gs().life <= 10)
+        help_message(game(), "You can use items to heal yourself", "Puedes usar items para curarte",
+                     x, y - 120);
+}
+
+void obj_skillitems::released() {
+    if (gs().msj != 0) return;
+    gs().heros = gs().heros > 0.5 ? 0 : 1;
+    game().audio().play("s_card", false, 1, 1);
+}
+
+void obj_skillitems::draw() {
+    auto& d = game().draw();
+    bool items_shown = gs().heros > 0.5;
+    if (picture >= 0) d.sprite_ext(picture, items_shown ? 1 : 0, x, y, xscale, yscale, 0, tint, alpha);
+    d.font = "fnt_buttons";
+    d.halign = eng::HAlign::centre;
+    d.valign = eng::VAlign::middle;
+    d.colour = eng::c_white;
+    // The same words in both languages.
+    draw_text_outline_transformed(game(), x, y + 52, items_shown ? "SKILLS" : "ITEMS", 2,
+                                  eng::c_black, 10, 0.8, 0.8, 0);
+}

@@ -1,0 +1,19 @@
+#include "skills/skill_bar.h"
+
+#include "game/game.h"
+#include "skills/obj_heros.h"
+#include "skills/obj_itemarr.h"
+#include "skills/obj_items.h"
+#include "skills/obj_skillitems.h"
+#include "skills/obj_skills.h"
+
+void place_skill_bar(Game& g) {
+    // The skill buttons wait below the screen and rise into the bar; the item
+    // slots wait off the left edge and slide in when the items are shown.
+    for (double x : {128, 320, 512}) g.place<obj_skills>(x, 1400);
+    for (double x : {-544, -352, -160}) g.place<obj_items>(x, skill_bar_y);
+    g.place<obj_itemarr>(612, skill_bar_y);
+    g.place<obj_skillitems>(700, skill_bar_y);
+    g.place<obj_heros>(672, 1420);
+    g.place<obj_heros>(800, 1420);
+}
