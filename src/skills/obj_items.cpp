@@ -148,7 +148,9 @@ void obj_items::draw() {
         d.sprite_ext(picture, 1, x, y, w, yscale, 0, tint, alpha);
         if (spr >= 0) d.sprite_ext(int(spr), 0, x, y - 22, w, yscale, 0, eng::c_white, alpha);
         int plate = game().pictures().number("spr_skillplate");
-        if (plate >= 0) d.sprite_ext(plate, 0, x, y + 60, w, 1, 0, eng::c_black, 0.6 * alpha);
+        // The plate is made for the wider skill buttons.
+        if (plate >= 0)
+            d.sprite_ext(plate, 0, x, y + 60, w * 164 / 176, 1, 0, eng::c_black, 0.6 * alpha);
     }
     d.sprite_ext(picture, 2, x, y, w, yscale, 0, eng::c_white, alpha);
     if (w > 0.05) {
