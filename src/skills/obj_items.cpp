@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 #include "skills/scr_item.h"
 #include "skills/skill_links.h"
 
@@ -90,7 +91,8 @@ bool obj_items::hit(double px, double py) const {
 void obj_items::released() {
     Game& g = game();
     GameState& s = gs();
-    if (s.msj != 0 || on_screen(g, "rm_shop") || on_screen(g, "rm_rewards")) return;
+    if (s.msj != 0 || cover_exists(g) || on_screen(g, "rm_shop") || on_screen(g, "rm_rewards"))
+        return;
     if (s.tutorial <= 15) return;
     auto* h = g.first<obj_player>();
     if (!h || h->die > 0.5) return;
