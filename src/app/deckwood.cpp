@@ -61,6 +61,8 @@ static int run_game(int argc, char** argv) {
     double owed = step;
     eng::NullCanvas quiet(&window.canvas());
     bool open = true, sounds_reported = false;
+    long long drawn = 0;
+    const Uint64 counting_from = SDL_GetPerformanceCounter();
     while (open && !game.quit_requested()) {
         Uint64 now = SDL_GetPerformanceCounter();
         owed += double(now - last) / double(freq);
@@ -84,6 +86,12 @@ static int run_game(int argc, char** argv) {
         owed -= step;
         window.present();
         audio.update();
+        ++drawn;
+        if (timing && drawn == 300) {
+            double secs = double(SDL_GetPerformanceCounter() - counting_from) / double(freq);
+            std::fprintf(stderr, "deckwood: %.1f frames drawn a second (%s renderer)\n", 300 / secs,
+                         window.software() ? "software" : "GPU");
+        }
         if (timing && !sounds_reported && audio.ready_seconds() > 0) {
             std::fprintf(stderr, "deckwood: every sound ready after %.0f ms\n", audio.ready_seconds() * 1000);
             sounds_reported = true;
