@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "fx/frame_art.h"
 #include "game/game.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/window.h"
@@ -46,6 +47,11 @@ static int run_game(int argc, char** argv) {
     parts.audio = &audio;
     parts.device = &window.device();
     Game game(parts, opt);
+    // The window's icon is the back of a card.
+    if (const eng::Picture* p = game.pictures().by_name("spr_card"); p && !p->frames.empty()) {
+        fx::Image icon = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
+        window.set_icon(icon.to_rgba8(), icon.w, icon.h);
+    }
     game.start();
     const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
     if (timing) {
@@ -61,6 +67,8 @@ static int run_game(int argc, char** argv) {
     double owed = step;
     eng::NullCanvas quiet(&window.canvas());
     bool open = true, sounds_reported = false;
+    long long drawn = 0;
+    const Uint64 counting_from = SDL_GetPerformanceCounter();
     while (open && !game.quit_requested()) {
         Uint64 now = SDL_GetPerformanceCounter();
         owed += double(now - last) / double(freq);
@@ -84,6 +92,12 @@ static int run_game(int argc, char** argv) {
         owed -= step;
         window.present();
         audio.update();
+        ++drawn;
+        if (timing && drawn == 300) {
+            double secs = double(SDL_GetPerformanceCounter() - counting_from) / double(freq);
+            std::fprintf(stderr, "deckwood: %.1f frames drawn a second (%s renderer)\n", 300 / secs,
+                         window.software() ? "software" : "GPU");
+        }
         if (timing && !sounds_reported && audio.ready_seconds() > 0) {
             std::fprintf(stderr, "deckwood: every sound ready after %.0f ms\n", audio.ready_seconds() * 1000);
             sounds_reported = true;

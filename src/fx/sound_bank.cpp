@@ -21,7 +21,7 @@ void swish(Buffer& b, double at, double len, double gain, double f0, double f1, 
     n.env = Env{len * 0.25, len * 0.3, 0.4, len * 0.5};
     n.f0 = f0;
     n.f1 = f1;
-    n.q = 1.2;
+    n.q = 2.4;
     n.pan = pan;
     n.seed = seed;
     noise(b, at, len * 0.5, n);
@@ -131,7 +131,8 @@ using Maker = std::function<Buffer()>;
 
 Buffer s_card() {
     Buffer b(0.35);
-    swish(b, 0, 0.28, 0.8, 5200, 1800, 0.1, 3);
+    swish(b, 0, 0.28, 0.8, 4200, 1500, 0.1, 3);
+    lowpass(b, 6000);
     return b;
 }
 Buffer s_cardopen() {
@@ -144,7 +145,8 @@ Buffer s_cardopen() {
 }
 Buffer s_deck() {
     Buffer b(0.7);
-    for (int i = 0; i < 5; ++i) swish(b, i * 0.09, 0.16, 0.6, 5800 - i * 300, 2200, (i % 2 ? 0.3 : -0.3), 10 + i);
+    for (int i = 0; i < 5; ++i) swish(b, i * 0.09, 0.16, 0.6, 5000 - i * 300, 1900, (i % 2 ? 0.3 : -0.3), 10 + i);
+    lowpass(b, 6500);
     return b;
 }
 Buffer s_cardie() {
@@ -202,13 +204,20 @@ Buffer s_enterlevel() {
 Buffer s_error() {
     Buffer b(0.3);
     Tone t;
-    t.freq = 130;
-    t.freq_end = 110;
+    t.freq = 150;
+    t.freq_end = 120;
     t.gain = 0.6;
-    t.wave = Wave::square;
-    t.lowpass = 500;
+    t.wave = Wave::triangle;
+    t.lowpass = 450;
     t.env = Env{0.005, 0.08, 0.6, 0.08};
     tone(b, 0, 0.16, t);
+    Tone sub = t;
+    sub.freq = 75;
+    sub.freq_end = 60;
+    sub.wave = Wave::sine;
+    sub.gain = 0.5;
+    tone(b, 0, 0.16, sub);
+    lowpass(b, 1200);
     return b;
 }
 Buffer s_coin() {
@@ -830,19 +839,25 @@ Buffer m_runend() {
     return b;
 }
 
-const std::vector<std::pair<const char*, Buffer (*)()>>& table() {
-    static const std::vector<std::pair<const char*, Buffer (*)()>> t = {
-        {"s_card", s_card},
-        {"s_cardopen", s_cardopen},
-        {"s_deck", s_deck},
-        {"s_cardie", s_cardie},
-        {"s_click", s_click},
-        {"s_direct", s_direct},
-        {"s_changelev", s_changelev},
+struct Entry {
+    const char* name;
+    Buffer (*make)();
+    double peak = 0.8; // loudness: soft paper and clicks lower, blasts higher
+};
+
+const std::vector<Entry>& table() {
+    static const std::vector<Entry> t = {
+        {"s_card", s_card, 0.5},
+        {"s_cardopen", s_cardopen, 0.6},
+        {"s_deck", s_deck, 0.55},
+        {"s_cardie", s_cardie, 0.6},
+        {"s_click", s_click, 0.45},
+        {"s_direct", s_direct, 0.5},
+        {"s_changelev", s_changelev, 0.55},
         {"s_enterlevel", s_enterlevel},
-        {"s_error", s_error},
-        {"s_coin", s_coin},
-        {"s_coinget", s_coinget},
+        {"s_error", s_error, 0.55},
+        {"s_coin", s_coin, 0.65},
+        {"s_coinget", s_coinget, 0.7},
         {"s_potion", s_potion},
         {"s_manajar", s_manajar},
         {"s_manaexp", s_manaexp},
@@ -850,35 +865,35 @@ const std::vector<std::pair<const char*, Buffer (*)()>>& table() {
         {"s_axe", s_axe},
         {"s_shield", s_shield},
         {"s_damage", s_damage},
-        {"s_explosion", s_explosion},
-        {"s_beepbomb", s_beepbomb},
+        {"s_explosion", s_explosion, 0.95},
+        {"s_beepbomb", s_beepbomb, 0.55},
         {"s_poison", s_poison},
         {"s_burning", s_burning},
-        {"s_dust", s_dust},
+        {"s_dust", s_dust, 0.6},
         {"s_change", s_change},
         {"s_hitline", s_hitline},
-        {"s_bossdie", s_bossdie},
-        {"s_boss", s_boss},
+        {"s_bossdie", s_bossdie, 0.95},
+        {"s_boss", s_boss, 0.9},
         {"s_skill", s_skill},
         {"s_spell", s_spell},
-        {"s_info", s_info},
+        {"s_info", s_info, 0.55},
         {"s_reward", s_reward},
         {"s_bonus", s_bonus},
-        {"s_win", s_win},
-        {"s_loose", s_loose},
+        {"s_win", s_win, 0.85},
+        {"s_loose", s_loose, 0.8},
         {"s_start", s_start},
-        {"s_convo", s_convo},
+        {"s_convo", s_convo, 0.6},
         {"s_warrior_skill1", s_warrior_skill1},
         {"s_warrior_skill2", s_warrior_skill2},
         {"s_warrior_skill3", s_warrior_skill3},
         {"s_ranger_skill1", s_ranger_skill1},
         {"s_ranger_skill2", s_ranger_skill2},
         {"s_ranger_skill3", s_ranger_skill3},
-        {"m_logo", m_logo}, // first: it plays from start-up
-        {"m_menu", m_menu},
-        {"m_play", m_play},
-        {"m_rewards", m_rewards},
-        {"m_runend", m_runend},
+        {"m_logo", m_logo, 0.7}, // first: it plays from start-up
+        {"m_menu", m_menu, 0.7},
+        {"m_play", m_play, 0.7},
+        {"m_rewards", m_rewards, 0.7},
+        {"m_runend", m_runend, 0.7},
     };
     return t;
 }
@@ -888,7 +903,7 @@ const std::vector<std::pair<const char*, Buffer (*)()>>& table() {
 const std::vector<std::string>& sound_names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (auto& [n, f] : table()) v.push_back(n);
+        for (auto& e : table()) v.push_back(e.name);
         return v;
     }();
     return names;
@@ -897,10 +912,10 @@ const std::vector<std::string>& sound_names() {
 bool is_music(const std::string& name) { return name.rfind("m_", 0) == 0; }
 
 bool render_sound(const std::string& name, Pcm& out) {
-    for (auto& [n, make] : table())
-        if (name == n) {
-            Buffer b = make();
-            out = finish(b, is_music(name) ? 0.7 : 0.8);
+    for (auto& e : table())
+        if (name == e.name) {
+            Buffer b = e.make();
+            out = finish(b, e.peak);
             return true;
         }
     return false;

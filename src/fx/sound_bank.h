@@ -10,7 +10,7 @@
 namespace fx {
 
 // Raise whenever any sound changes, so cached samples are rendered again.
-constexpr int sound_bank_version = 2;
+constexpr int sound_bank_version = 3;
 constexpr int sample_rate = 44100;
 
 // Interleaved 16-bit stereo samples.

@@ -15,6 +15,7 @@
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
+#include "services/obj_service_buttons.h"
 #include "services/services.h"
 #include "state/profile.h"
 
@@ -189,6 +190,9 @@ GameScreen levels(
                    {{"Enter a level", "Entrar a un nivel", enter_next_level, true},
                     {"Collection", "Colección", to("rm_cardsinfo")},
                     {"Options", "Opciones", to("rm_config")}});
+        g.place<obj_gplogin>(660, 1190);
+        g.place<obj_lead>(770, 1190);
+        g.place<obj_ach>(880, 1190);
     },
     [](Game& g) {
         start_music(g, "m_menu");

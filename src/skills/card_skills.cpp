@@ -130,11 +130,15 @@ void wizard_fire_ring(Game& g, obj_player& h) {
 void heavy_forge(Game& g, obj_player& h) {
     g.gs.shield += 10;
     flash(h, eng::c_silver);
+    // The hammer's spark on the anvil.
+    effect_on(g, "obj_vfx_sword", h.x, h.y - 40, 30);
     g.audio().play("s_shield", false, 1, 1);
 }
 
 // Returns the mana converted.
 double heavy_mana_shield(Game& g, obj_player& h) {
+    // The mana bursts from the hero and settles as a shield.
+    effect_on(g, "obj_vfx_manaexp", h.x, h.y);
     effect_on(g, "obj_vfx_shield", h.x, h.y);
     flash(h, eng::c_silver);
     double gain = g.gs.mana < 50 ? g.gs.mana : 50;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
 
@@ -29,7 +30,7 @@ void obj_heros::step() {
 }
 
 void obj_heros::released() {
-    if (gs().msj != 0 || gs().heros < 0.5) return;
+    if (gs().msj != 0 || gs().heros < 0.5 || cover_exists(game())) return;
     std::string& reserve = gs().hero[slot];
     if (reserve.empty()) return;
     auto* h = game().first<obj_player>();

@@ -1,5 +1,7 @@
 #include "skills/obj_itemarr.h"
 
+#include "screens/obj_golev.h"
+
 void obj_itemarr::create() {
     picture = game().pictures().number("spr_itemarr");
     basescale = xscale;
@@ -18,7 +20,7 @@ void obj_itemarr::pressed() {
 void obj_itemarr::global_released() { xscale = yscale = basescale; }
 
 void obj_itemarr::released() {
-    if (gs().msj != 0 || !shown()) return;
+    if (gs().msj != 0 || !shown() || cover_exists(game())) return;
     if (gs().heros > 0.5 || game().screen() == "rm_shop") {
         gs().itempage = gs().itempage > 0.5 ? 0 : 1;
         game().audio().play("s_card", false, 1, 1);

@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 #include "skills/scr_item.h"
 #include "skills/skill_links.h"
 
@@ -90,7 +91,8 @@ bool obj_items::hit(double px, double py) const {
 void obj_items::released() {
     Game& g = game();
     GameState& s = gs();
-    if (s.msj != 0 || on_screen(g, "rm_shop") || on_screen(g, "rm_rewards")) return;
+    if (s.msj != 0 || cover_exists(g) || on_screen(g, "rm_shop") || on_screen(g, "rm_rewards"))
+        return;
     if (s.tutorial <= 15) return;
     auto* h = g.first<obj_player>();
     if (!h || h->die > 0.5) return;
@@ -148,7 +150,9 @@ void obj_items::draw() {
         d.sprite_ext(picture, 1, x, y, w, yscale, 0, tint, alpha);
         if (spr >= 0) d.sprite_ext(int(spr), 0, x, y - 22, w, yscale, 0, eng::c_white, alpha);
         int plate = game().pictures().number("spr_skillplate");
-        if (plate >= 0) d.sprite_ext(plate, 0, x, y + 60, w, 1, 0, eng::c_black, 0.6 * alpha);
+        // The plate is made for the wider skill buttons.
+        if (plate >= 0)
+            d.sprite_ext(plate, 0, x, y + 60, w * 164 / 176, 1, 0, eng::c_black, 0.6 * alpha);
     }
     d.sprite_ext(picture, 2, x, y, w, yscale, 0, eng::c_white, alpha);
     if (w > 0.05) {

@@ -1,6 +1,7 @@
 #include "skills/obj_skillitems.h"
 
 #include "fx/draw_text_outline.h"
+#include "screens/obj_golev.h"
 #include "skills/skill_links.h"
 
 void obj_skillitems::create() {
@@ -15,7 +16,7 @@ void obj_skillitems::step() {
 }
 
 void obj_skillitems::released() {
-    if (gs().msj != 0) return;
+    if (gs().msj != 0 || cover_exists(game())) return;
     gs().heros = gs().heros > 0.5 ? 0 : 1;
     game().audio().play("s_card", false, 1, 1);
 }

@@ -5,6 +5,7 @@
 #include "fx/draw_text_outline.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "screens/obj_golev.h"
 #include "skills/card_skills.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
@@ -84,7 +85,7 @@ void obj_skills::step() {
 }
 
 void obj_skills::pressed() {
-    if (gs().msj != 0 || !usable()) return;
+    if (gs().msj != 0 || !usable() || cover_exists(game())) return;
     goinfo = 1;
     set_timer(long_press_timer, 30);
 }
@@ -93,7 +94,8 @@ void obj_skills::global_released() { goinfo = 0; }
 
 void obj_skills::released() {
     GameState& s = gs();
-    if (s.msj != 0) return;
+    // While the screen fades (the level ending, the sheet opening) a release is no tap.
+    if (s.msj != 0 || cover_exists(game())) return;
     Game& g = game();
     bool first_used_at_once = false;
     if (usable() && hero_alive(g)) {

@@ -12,8 +12,8 @@ void place_skill_bar(Game& g) {
     // slots wait off the left edge and slide in when the items are shown.
     for (double x : {128, 320, 512}) g.place<obj_skills>(x, 1400);
     for (double x : {-544, -352, -160}) g.place<obj_items>(x, skill_bar_y);
-    g.place<obj_itemarr>(612, skill_bar_y);
-    g.place<obj_skillitems>(700, skill_bar_y);
+    g.place<obj_itemarr>(618, skill_bar_y);
+    g.place<obj_skillitems>(706, skill_bar_y);
     g.place<obj_heros>(672, 1420);
     g.place<obj_heros>(800, 1420);
 }

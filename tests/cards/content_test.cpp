@@ -107,11 +107,17 @@ TEST(CardContent, NumberedCardsHoldTheirRoles) {
     for (const Role& r : roles) {
         const eng::Picture* p = c.pics.by_number(r.card);
         ASSERT_NE(p, nullptr) << r.card;
-        if (*r.picture) EXPECT_EQ(p->name, r.picture) << r.card;
+        if (*r.picture) {
+            EXPECT_EQ(p->name, r.picture) << r.card;
+        }
         CardData d = c.read(r.card);
         EXPECT_NE(d.name, "Unlisted") << r.card;
-        if (*r.effect) EXPECT_EQ(d.effect, r.effect) << r.card;
-        if (*r.pool) EXPECT_TRUE(p->has_tag(r.pool)) << r.card << " " << r.pool;
+        if (*r.effect) {
+            EXPECT_EQ(d.effect, r.effect) << r.card;
+        }
+        if (*r.pool) {
+            EXPECT_TRUE(p->has_tag(r.pool)) << r.card << " " << r.pool;
+        }
         EXPECT_GE(p->frame_count(), r.frames) << r.card;
     }
     // Heroes and bosses are never dealt from a deck.

@@ -138,8 +138,12 @@ TEST(Dealing, CountsFallOnlyAfterTheLandingOutsideBossFightsAndNotOnRedraws) {
             int colour = deck_colour_of(card.color);
             double total = g.gs.bads + g.gs.items + g.gs.puse;
             EXPECT_EQ(total, c.falls ? 14 : 15);
-            if (c.falls) EXPECT_EQ(deck_count(g.gs, colour), 4);
-            if (c.firstcard > 0 && c.skiller == 0) EXPECT_EQ(colour, deck_yellow); // the announced colour
+            if (c.falls) {
+                EXPECT_EQ(deck_count(g.gs, colour), 4);
+            }
+            if (c.firstcard > 0 && c.skiller == 0) {
+                EXPECT_EQ(colour, deck_yellow); // the announced colour
+            }
         }
 }
 
@@ -225,7 +229,9 @@ TEST(Announcement, NoColourThreeTimesInARowWhileAnotherHasCards) {
                 if (c != int(g.gs.nextcard) && can_deal(g.gs, c)) others = true;
             run = int(g.gs.nextcard) == run_colour ? run + 1 : 1;
             run_colour = int(g.gs.nextcard);
-            if (others) ASSERT_LE(run, 2) << "level " << g.gs.level;
+            if (others) {
+                ASSERT_LE(run, 2) << "level " << g.gs.level;
+            }
             TestCard card;
             deal_card(g, card.target());
             ASSERT_EQ(deck_colour_of(card.color), run_colour); // the deal keeps the announcement

@@ -39,6 +39,7 @@ TEST(Cover, FirstMapVisitShowsTheActBannerFor30Frames) {
     };
     std::vector<std::string> help;
     help_message_hook() = [&](Game&, const std::string& en, const std::string&, double x, double y) {
+        if (en.find("level color") == std::string::npos) return; // other screens' messages
         help.push_back(en);
         EXPECT_EQ(x, 480);
         EXPECT_EQ(y, 570);

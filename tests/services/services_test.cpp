@@ -8,6 +8,7 @@
 
 #include "app/script_runner.h"
 #include "engine/ini.h"
+#include "services/obj_service_buttons.h"
 #include "services/services.h"
 
 namespace {
@@ -133,4 +134,28 @@ TEST(ServiceSettings, ComeFromTheDataFile) {
     EXPECT_EQ(s.achievement_ids.size(), 1u);
     EXPECT_EQ(s.achievement_ids.at(3), "X3");
     EXPECT_EQ(s.leaderboard_ids.at(35), "LB");
+}
+
+TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
+    auto dir = fresh("buttons");
+    auto r = game_in(dir);
+    Game& g = r->game();
+    achievement_unlock(g, 5);
+    g.gs.lang = 0;
+    auto& lead = g.create<obj_lead>(860, 1180);
+    EXPECT_EQ(lead.frame, 1); // the Spanish picture
+    auto& ach = g.create<obj_ach>(700, 1180);
+    g.achievement_log.clear();
+    r->tap(700, 1180);
+    EXPECT_GT(ach.notice, 0);
+    EXPECT_EQ(g.gs.loged, 1);
+    EXPECT_EQ(eng::IniFile(dir + "/permanent.ini").read_real("data", "gplay", 0), 1);
+    ASSERT_FALSE(g.achievement_log.empty());
+    EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in","result":"not available")"),
+              std::string::npos);
+    // A help message holds the input: the tap does nothing.
+    g.gs.msj = 1;
+    lead.notice = 0;
+    r->tap(860, 1180);
+    EXPECT_EQ(lead.notice, 0);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <cmath>
@@ -167,9 +168,14 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
     double last_seen = 0;
     int interrupted = 0; // rounds killed in the middle of a save
     for (int round = 0; round < 20; ++round) {
+        // The child says when its loop is under way, so a slow machine still
+        // kills it in the middle of saving rather than while it starts.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(ready[0]);
             auto r = start_game(dir);
             Game& g = r->game();
             for (double gen = g.gs.coins + 1;; gen += 1) {
@@ -181,10 +187,20 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
                 s.master = std::fmod(gen, 20) * 0.05;
                 s.levelcomplete[224] = std::fmod(gen, 2);
                 s.lvboss[32] = std::fmod(gen, 2);
+                if (ready[1] >= 0) {
+                    char c = 1;
+                    (void)!write(ready[1], &c, 1);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
                 scr_savegame(g);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 90));
+        close(ready[1]);
+        pollfd wait_ready{ready[0], POLLIN, 0};
+        poll(&wait_ready, 1, 60000);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng() % 60));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
