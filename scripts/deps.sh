@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-noto-color-emoji fonts-cabin fonts-ebgaramond fonts-dejavu-core
+  xdg-utils
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)

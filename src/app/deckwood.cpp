@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "fx/frame_art.h"
 #include "game/game.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/window.h"
@@ -46,6 +47,11 @@ static int run_game(int argc, char** argv) {
     parts.audio = &audio;
     parts.device = &window.device();
     Game game(parts, opt);
+    // The window's icon is the back of a card.
+    if (const eng::Picture* p = game.pictures().by_name("spr_card"); p && !p->frames.empty()) {
+        fx::Image icon = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
+        window.set_icon(icon.to_rgba8(), icon.w, icon.h);
+    }
     game.start();
     const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
     if (timing) {

@@ -7,6 +7,7 @@
 #include "cards/deck.h"
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "fx/pickups.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
@@ -31,17 +32,8 @@ bool is_creature(const obj_card& c) { return c.effect == "creature"; }
 bool is_tree(const obj_card& c) { return c.effect == "tree"; }
 bool is_second_boss(double card) { return card == 168 || card == 166 || card == 169 || card == 170; }
 
-// ---- Pickups a card leaves behind. PICKUPS: each body creates the flying
-// pickups named in its comment.
-
-// `n` mana orbs (obj_vfx_manaorb) starting at (x, y).
-void drop_mana_orbs(Game& g, double x, double y, int n) {
-    (void)g, (void)x, (void)y, (void)n;
-}
-// `n` coin pickups (obj_vfx_coin, worth 1 each) starting at (x, y).
-void drop_coins(Game& g, double x, double y, int n) {
-    (void)g, (void)x, (void)y, (void)n;
-}
+// `n` mana orbs a card leaves behind, flying from (x, y).
+void drop_mana_orbs(Game& g, double x, double y, int n) { drop_manaorbs(g, x, y, n); }
 
 // One step of an eased slide along one axis: moves by a fixed eighth of the
 // slide and lands exactly on the target.
@@ -318,7 +310,7 @@ void obj_card::step_dying() {
     }
     if (!counted && alive_hero && s.bossdie == 1) {
         counted = true;
-        s.cardscore += 1;
+        s.cardscore = std::min(s.cardsleft, s.cardscore + 1); // never past the quota
     }
     // Turning back, then gone.
     xscale = std::min(0.0, xscale + (card == 217 ? 0.02 : 0.1));
@@ -406,7 +398,9 @@ void obj_card::released() {
     bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
-    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
+    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero() && mov == 2) {
+        // A card still flying in is not on the board yet: the hero would
+        // step off the grid after it.
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
         if (die < 0.5 && col2 == 65280)
@@ -427,7 +421,12 @@ void obj_card::released() {
 void obj_card::open_from_tap(obj_player& h) {
     Game& g = game();
     GameState& s = gs();
-    if (is_boss() || is_tree(*this)) {
+    // A hero whose every neighbour is a tree would be shut in for good: it
+    // then pushes through the tree it taps, which is opened like any card.
+    bool shut_in = is_tree(*this);
+    for (obj_card* c : g.all<obj_card>())
+        if (shut_in && c->die < 0.5 && c->next_to_hero() && !is_tree(*c)) shut_in = false;
+    if (is_boss() || (is_tree(*this) && !shut_in)) {
         if (is_tree(*this)) g.audio().play("s_error", false, 1, 1);
         s.gamestarted = 1;
         card_effect(g, *this);
@@ -443,7 +442,7 @@ void obj_card::open_from_tap(obj_player& h) {
         for (int tries = 0; tries < 10000; ++tries) {
             obj_card* c = g.nearest<obj_card>(h.x + g.random().random_range(-280, 280),
                                                h.y + g.random().random_range(-280, 280));
-            if (c && c->next_to_hero()) {
+            if (c && c->next_to_hero() && c->mov == 2 && c->die < 0.5) {
                 target = c;
                 break;
             }

@@ -4,15 +4,18 @@
 #include <string>
 
 #include "fx/draw_text_outline.h"
+#include "fx/pickups.h"
 #include "level/board.h"
 #include "level/obj_player.h"
 
 namespace {
 
-// PICKUPS: the combo caption (obj_vfx_bonus with cuant = combo) rises from
-// the hero, `coins` coin pickups and `orbs` mana orbs fly from it.
+// The combo caption rises from the hero; `coins` coin pickups and `orbs`
+// mana orbs fly from it.
 void pay_combo(Game& g, double x, double y, double combo, int coins, int orbs) {
-    (void)g, (void)x, (void)y, (void)combo, (void)coins, (void)orbs;
+    show_combo(g, combo);
+    drop_coins(g, x, y, coins);
+    drop_manaorbs(g, x, y, orbs);
 }
 
 } // namespace

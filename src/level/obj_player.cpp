@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fx/pickups.h"
 #include "fx/vfx_lasting.h"
 #include "level/board.h"
 #include "level/card_look.h"
@@ -20,10 +21,10 @@ double life_bonus(const GameState& s) { return s.ring[1] + s.lifeinc + s.lifeeve
 double shield_bonus(const GameState& s) { return s.ring[2] + s.shieldinc + s.shieldevent; }
 double mana_bonus(const GameState& s) { return s.ring[3] + s.manainc + s.manaevent; }
 
-// PICKUPS: 15 coin pickups (obj_vfx_coin) worth 10 coins each fly from (x, y).
-void bonus_level_coins(Game& g, double x, double y) { (void)g, (void)x, (void)y; }
-// PICKUPS: a healing flash (obj_vfx_heal) on the hero.
-void healing_flash(Game& g, double x, double y) { (void)g, (void)x, (void)y; }
+// 15 coin pickups worth 10 coins each fly from (x, y).
+void bonus_level_coins(Game& g, double x, double y) { drop_coins(g, x, y, 15, 10); }
+// A healing flash on the hero.
+void healing_flash(Game& g, double, double) { heal_flash(g); }
 
 // Campfires next to the hero warm it when it finishes a move.
 void warm_by_campfires(Game& g, obj_player& h, bool sideways) {

@@ -95,3 +95,18 @@ TEST(FrameArt, UnknownPaintersAndBadOptionsDrawNothingRatherThanFail) {
     fx::Image none = paint("", 10, 10);
     EXPECT_EQ(none.alpha(5, 5), 0.f);
 }
+
+TEST(FrameArt, OutlandishOptionsStayInsideThePicture) {
+    const char* descs[] = {
+        "paint:glow r=1e9",          "paint:roundrect w=1e9 h=-4 r=1e12 border=1e6",
+        "paint:star points=1e9 r=-3", "paint:backdrop act=99 layer=-7",
+        "paint:ring width=1e9",       "paint:banner w=0 h=0",
+        "text:\"unterminated",        "paint:circle r=30 | | | paint:",
+    };
+    for (const char* d : descs) {
+        fx::Image img = fx::compose_frame(d, 40, 30, nullptr);
+        EXPECT_EQ(img.w, 40) << d;
+        EXPECT_EQ(img.h, 30) << d;
+        for (float v : img.px) ASSERT_TRUE(v >= 0 && v <= 1.0001f) << d;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "fx/frame_art.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/offscreen.h"
 
@@ -75,4 +77,28 @@ TEST(TextMetrics, HeadlessGameMeasuresWithTheRealFonts) {
     // '#' starts a new line: two lines are taller and no wider than the longest.
     EXPECT_GT(d.string_height("a#b"), d.string_height("ab"));
     EXPECT_EQ(d.string_width("abc#a"), d.string_width("abc"));
+}
+
+TEST(Glyphs, EmojiComeInColourAndLettersAtTheAskedSize) {
+    ScriptRunner r(temp_options("glyphs"));
+    auto fonts = sdl::shared_fonts(r.game().data_dir());
+    if (!fonts->have_emoji() || !fonts->have_text()) GTEST_SKIP() << "the game's fonts are not installed";
+    fx::Image wolf;
+    ASSERT_TRUE(fonts->emoji("🦊", wolf));
+    EXPECT_GT(wolf.h, 60);
+    int coloured = 0;
+    for (int y = 0; y < wolf.h; ++y)
+        for (int x = 0; x < wolf.w; ++x) {
+            const float* p = wolf.at(x, y);
+            if (p[3] > 0.5f && (std::abs(p[0] - p[1]) > 0.1f || std::abs(p[1] - p[2]) > 0.1f)) ++coloured;
+        }
+    EXPECT_GT(coloured, 50) << "the emoji came out without colour";
+    // A picture frame mixing paint, emoji and letters.
+    fx::Image card = fx::compose_frame("paint:card_front | emoji:🐺 size=100 | text:7 size=40 dy=80 colour=255", 192, 224,
+                                       fonts.get());
+    EXPECT_GT(card.alpha(96, 112), 0.99f);
+    fx::Image big, small;
+    ASSERT_TRUE(fonts->text("Hello", "fnt_buttons", 60, big));
+    ASSERT_TRUE(fonts->text("Hello", "fnt_buttons", 20, small));
+    EXPECT_GT(big.h, small.h * 2);
 }

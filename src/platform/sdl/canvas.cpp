@@ -60,8 +60,11 @@ const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
     if (it != pictures_.end()) return it->second;
     Tex t;
     std::string desc = frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
-    int w = std::max(1, int(std::lround(pic.width))), h = std::max(1, int(std::lround(pic.height)));
-    fx::Image img = fx::compose_frame(desc, w, h, fonts_.get());
+    // A picture larger than any texture could hold is left blank rather than painted.
+    const double limit = 4096;
+    bool fits = pic.width >= 1 && pic.height >= 1 && pic.width <= limit && pic.height <= limit;
+    int w = fits ? int(std::lround(pic.width)) : 1, h = fits ? int(std::lround(pic.height)) : 1;
+    fx::Image img = fx::compose_frame(fits ? desc : std::string(), w, h, fonts_.get());
     std::vector<std::uint8_t> px = img.to_rgba8();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.w, img.h, 32, img.w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);

@@ -83,6 +83,15 @@ void Window::update_area() {
     pixel_ratio_ = ww > 0 ? double(ow) / ww : 1;
 }
 
+void Window::set_icon(const std::vector<std::uint8_t>& rgba, int w, int h) {
+    if (!win_ || w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * std::size_t(h) * 4) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(win_, s);
+    SDL_FreeSurface(s);
+}
+
 void Window::toggle_fullscreen() {
     bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -4,7 +4,9 @@
 // dark bars around it. Mouse and touch drive the pointer; F11 toggles
 // fullscreen.
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "platform/sdl/canvas.h"
@@ -37,6 +39,8 @@ public:
     // After: the surface is shown fitted in the window.
     void present();
     void toggle_fullscreen();
+    // The window's icon, from 8-bit RGBA pixels.
+    void set_icon(const std::vector<std::uint8_t>& rgba, int w, int h);
     bool software() const { return software_; }
 
 private:
