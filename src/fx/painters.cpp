@@ -395,8 +395,27 @@ void p_panel(Image& img, const Options& o) {
     shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
           [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
           vgrad(shade(c, 1.35), shade(c, 0.8), g.cy - g.h / 2, g.cy + g.h / 2));
-    roundrect_line(img, g.cx, g.cy, g.w / 2 - 2, g.h / 2 - 2, r - 2, 3, rgba(o.colour("border", gold), 0.9));
+    // A faint glow along the top edge, as if lit from above.
+    shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy - g.h / 2 + g.h * 0.35,
+          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2 - 4, g.h / 2 - 4, r - 3); },
+          [=](double, double y) {
+              double t = clamp01((y - (g.cy - g.h / 2)) / (g.h * 0.35));
+              return Rgba{1, 1, 1, float(0.07 * (1 - t) * a)};
+          });
+    Rgba rim = rgba(o.colour("border", gold), 0.9);
+    roundrect_line(img, g.cx, g.cy, g.w / 2 - 2, g.h / 2 - 2, r - 2, 3, rim);
     roundrect_line(img, g.cx, g.cy, g.w / 2 - 8, g.h / 2 - 8, r - 7, 1, rgba(o.colour("border", gold), 0.35));
+    // Gold studs in the corners.
+    double sr = std::clamp(std::min(g.w, g.h) * 0.018, 3.0, 7.0), inset = std::max(r * 0.45, sr + 6);
+    for (int cx = -1; cx <= 1; cx += 2)
+        for (int cy = -1; cy <= 1; cy += 2) {
+            double px = g.cx + cx * (g.w / 2 - inset), py = g.cy + cy * (g.h / 2 - inset);
+            shape(img, px - sr, py - sr, px + sr, py + sr, [=](double x, double y) { return sd_circle(x, y, px, py, sr); },
+                  [=](double x, double y) {
+                      double d = std::hypot(x - (px - sr * 0.35), y - (py - sr * 0.35)) / (sr * 1.6);
+                      return mix(rgba(rgb(255, 236, 170)), rgba(rgb(150, 100, 40)), d);
+                  });
+        }
 }
 
 void p_badge(Image& img, const Options& o) {

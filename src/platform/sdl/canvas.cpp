@@ -24,12 +24,19 @@ SDL_Color sdl_colour(eng::Colour c, double alpha) {
 
 Canvas::Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts) : r_(r), fonts_(std::move(fonts)) {}
 
-Canvas::~Canvas() {
+Canvas::~Canvas() { drop_textures(); }
+
+void Canvas::drop_textures() {
     for (auto& [k, t] : pictures_)
         if (t.tex) SDL_DestroyTexture(t.tex);
+    pictures_.clear();
     for (auto& e : lru_)
         if (e.tex.tex) SDL_DestroyTexture(e.tex.tex);
+    lru_.clear();
+    texts_.clear();
 }
+
+int Canvas::detail_level() const { return s_ < 0.25 ? 2 : s_ < 0.5 ? 1 : 0; }
 
 void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) {
     ox_ = ox;
@@ -37,6 +44,13 @@ void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) 
     s_ = scale;
     out_w_ = out_w;
     out_h_ = out_h;
+    // Letters are rendered at the shown size below 90%, in steps of 5%.
+    int text_px = s_ < 0.9 ? std::max(5, int(std::lround(s_ * 20)) * 5) : 0;
+    if (detail_level() != level_ || text_px != text_px_) {
+        drop_textures();
+        level_ = detail_level();
+        text_px_ = text_px;
+    }
 }
 
 void Canvas::begin_frame(eng::Colour clear) {
@@ -65,6 +79,7 @@ const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
     bool fits = pic.width >= 1 && pic.height >= 1 && pic.width <= limit && pic.height <= limit;
     int w = fits ? int(std::lround(pic.width)) : 1, h = fits ? int(std::lround(pic.height)) : 1;
     fx::Image img = fx::compose_frame(fits ? desc : std::string(), w, h, fonts_.get());
+    for (int i = 0; i < level_ && img.w > 8 && img.h > 8; ++i) img = fx::halve(img);
     std::vector<std::uint8_t> px = img.to_rgba8();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.w, img.h, 32, img.w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -196,7 +211,14 @@ Canvas::Tex* Canvas::text_texture(std::string_view s, std::string_view font, eng
     }
     TextEntry e;
     e.key = key;
-    SDL_Surface* surf = fonts_->render_lines(s, fonts_->font(font), ha);
+    TTF_Font* f = fonts_->font(font);
+    if (text_px_ > 0) {
+        int base = fonts_->size_of(font);
+        int px = std::max(4, int(std::lround(base * text_px_ / 100.0)));
+        f = fonts_->font_at(font, px);
+        e.tex.k = double(px) / base;
+    }
+    SDL_Surface* surf = fonts_->render_lines(s, f, ha);
     if (surf) {
         e.tex.tex = SDL_CreateTextureFromSurface(r_, surf);
         e.tex.w = surf->w;
@@ -220,7 +242,7 @@ void Canvas::text(double x, double y, std::string_view s, std::string_view font,
     if (s.empty() || xscale == 0 || yscale == 0) return;
     Tex* t = text_texture(s, font, ha);
     if (!t || !t->tex) return;
-    double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
+    double ax = std::abs(xscale) * s_ / t->k, ay = std::abs(yscale) * s_ / t->k;
     double ox = ha == eng::HAlign::left ? 0 : ha == eng::HAlign::centre ? t->w / 2.0 : t->w;
     double oy = va == eng::VAlign::top ? 0 : va == eng::VAlign::middle ? t->h / 2.0 : t->h;
     if (xscale < 0) ox = t->w - ox;

@@ -54,7 +54,13 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        double k = 1; // texture pixels per canvas pixel (texts)
     };
+    // On a small surface, textures are made smaller too (pictures halved,
+    // letters rendered at the shown size), so they stay sharp instead of
+    // shimmering when shrunk.
+    int detail_level() const;
+    void drop_textures();
     const Tex& frame_texture(const eng::Picture& pic, int frame);
     Tex* text_texture(std::string_view s, std::string_view font, eng::HAlign ha);
     void quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha);
@@ -63,6 +69,8 @@ private:
     std::shared_ptr<Fonts> fonts_;
     double ox_ = 0, oy_ = 0, s_ = 1;
     int out_w_ = 960, out_h_ = 1280;
+    int level_ = 0;       // picture halvings in use
+    int text_px_ = 0;     // 0: letters at their own size; else the shown scale in 1/100
     std::unordered_map<std::string, Tex> pictures_;
     // Text textures, most recently used first.
     struct TextEntry {

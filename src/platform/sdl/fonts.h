@@ -31,6 +31,8 @@ public:
     TTF_Font* font(std::string_view name);
     // The same face at another pixel size (letters on art).
     TTF_Font* font_at(std::string_view name, int px);
+    // The size a name is drawn at, in canvas pixels.
+    int size_of(std::string_view name) const { return face(name).size; }
     TTF_Font* emoji_font();
     bool have_text() { return font("default") != nullptr; }
     bool have_emoji() { return emoji_font() != nullptr; }
