@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/card_data.h"
+#include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
@@ -40,13 +41,10 @@ void pulse_on_pile(Game& g) {
     if (obj_cardsleft* p = g.first<obj_cardsleft>()) pulse(g, p->x, p->y, "spr_cardback", 16777215, 0.5);
 }
 
-// PICKUPS: a healing flash (obj_vfx_heal) on the hero.
-void healing_flash(Game& g) { (void)g; }
-
 void heal_fully(Game& g) {
     g.gs.life = g.gs.maxlife;
     g.audio().play("s_potion", false, 1, 1);
-    healing_flash(g);
+    heal_flash(g);
 }
 
 } // namespace
