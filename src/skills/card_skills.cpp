@@ -92,6 +92,7 @@ void exchange(Game& g, obj_card& c, eng::Colour flash_colour) {
     c.skiller = 0;
     c.captionfull = c.caption;
     c.mimicimg = 0;
+    c.picture = int(c.card);
     flash(c, flash_colour);
 }
 

@@ -140,25 +140,14 @@ void obj_skills::timer(int i) {
     GameState& s = gs();
     auto* h = hero_of(g);
     if (!h || !usable()) return;
-    g.set_screen_persistent(true);
-    s.info = h->card;
-    s.textinfo = h->info;
-    s.iname = h->name;
-    if (!s.effect.empty()) {
-        s.effectcaptype = s.effect;
-        s.effectcap = s.effectsub;
-    } else {
-        s.effectcaptype = "";
-    }
-    s.roomgo = g.screen();
-    s.skillsinfo = 1;
+    // The same sheet as a long press on the hero: the level waits behind it.
+    h->open_info();
     if (s.tutorial == 26) {
         s.tutorial = 27;
         s.life = s.maxlife;
         g.audio().play("s_potion", false, 1, 1);
         hero_heal_flash(g);
     }
-    g.goto_screen("rm_info");
 }
 
 void obj_skills::draw() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
@@ -23,9 +24,11 @@ void manabar_add(Game& g, double n) {
         g.gs.mana = std::max(0.0, g.gs.mana + n);
 }
 
-void show_number(Game&, eng::Entity&, int, double) {}
-void hero_heal_flash(Game&) {}
-void orbs_burst(Game&) {}
+void show_number(Game& g, eng::Entity& target, int sign, double amount) {
+    sfx_number(g, target, sign, amount);
+}
+void hero_heal_flash(Game& g) { heal_flash(g); }
+void orbs_burst(Game& g) { mana_orbs_burst(g); }
 
 namespace {
 using Maker = std::function<eng::Entity&(Game&, double, double)>;

@@ -1,6 +1,7 @@
 // The items panel on a real level board: potions, shields, mana jars, keys,
 // carried swords and axes, the toggle and the page arrow.
 #include "skills/card_skills.h"
+#include "skills/obj_heros.h"
 #include "skills/obj_itemarr.h"
 #include "skills/obj_skillitems.h"
 #include "skill_fixture.h"
@@ -212,4 +213,62 @@ TEST(Items, EarlyTutorialAndFinishedHeroIgnoreTaps) {
     b.hero().die = 1;
     b.use_item(1);
     EXPECT_EQ(b.s().item[1], 3);
+}
+
+TEST(Items, ShopSlotsShowCountsAndOnlyTheArrowAnswers) {
+    SaveDir dir("itemshop");
+    ScriptRunner r(options(dir));
+    Game& g = r.game();
+    g.gs.tutorial = 35;
+    g.gs.heros = 0; // the skills were shown last on the level screen
+    g.gs.item[1] = 2;
+    g.gs.item[5] = 7;
+    g.goto_screen_now("rm_shop");
+    std::vector<obj_items*> slots;
+    for (double x : {224, 480, 736}) slots.push_back(&g.create<obj_items>(x, 900));
+    auto& arrow = g.create<obj_itemarr>(860, 900);
+    r.frames(2);
+    EXPECT_EQ(slots[0]->pos, 1);
+    EXPECT_LT(slots[0]->xscale, 0); // face up from the start
+    r.tap(224, 900);
+    EXPECT_EQ(g.gs.item[1], 2);
+    r.tap(arrow.x, arrow.y);
+    EXPECT_EQ(g.gs.itempage, 1);
+    r.frames(1);
+    EXPECT_EQ(slots[1]->pos, 5);
+    EXPECT_EQ(slots[2]->pos, 6);
+}
+
+TEST(Items, RewardsSlotAlwaysShowsKeys) {
+    SaveDir dir("itemrewards");
+    ScriptRunner r(options(dir));
+    Game& g = r.game();
+    g.gs.itempage = 0;
+    g.goto_screen_now("rm_rewards");
+    auto& slot = g.create<obj_items>(480, 1000);
+    slot.sel = 1;
+    r.frames(25);
+    EXPECT_EQ(slot.pos, 4);
+    EXPECT_EQ(slot.alpha, 0); // told to fade out
+}
+
+TEST(Items, ReserveHeroSwapsIn) {
+    Board b("reserve");
+    b.open("spr_warrior");
+    b.s().heros = 1;
+    b.settle(60);
+    auto slots = b.g().all<obj_heros>();
+    ASSERT_EQ(slots.size(), 2u);
+    obj_heros* first = slots[0]->slot == 1 ? slots[0] : slots[1];
+    // Empty, as nothing fills the reserve: a tap changes nothing.
+    EXPECT_FALSE(first->visible);
+    b.tap(first->x, first->y);
+    EXPECT_EQ(b.s().hero[0], "spr_warrior");
+    b.s().hero[1] = "spr_ranger";
+    b.r.frames(1);
+    EXPECT_TRUE(first->visible);
+    b.tap(first->x, first->y);
+    EXPECT_EQ(b.s().hero[0], "spr_ranger");
+    EXPECT_EQ(b.s().hero[1], "spr_warrior");
+    EXPECT_EQ(b.hero().card, 39);
 }

@@ -258,8 +258,8 @@ TEST(Ranger, ArrowBurstHitsEveryNeighbourAtOnce) {
     EXPECT_EQ(corner.caption, 12);
     EXPECT_EQ(c.caption, 0); // capped, and it dies in place
     EXPECT_EQ(Board::count(b.sounds(), "s_ranger_skill1"), 1);
-    b.settle(80);
-    EXPECT_EQ(b.s().mana, 5);
+    b.settle(120);
+    EXPECT_EQ(b.s().mana, 10); // 20 less 15, and the kill's mana orb
     EXPECT_EQ(b.hero().x, hx);
     EXPECT_EQ(b.hero().y, hy);
 }
