@@ -261,3 +261,17 @@ TEST_F(Level, ACardDealtBeforePlayBeginsStillLeavesThePile) {
     r->frames(2);
     EXPECT_GE(late.mov, 1) << "it would otherwise wait in the pile for good";
 }
+
+TEST_F(Level, EveryDealtKindStaysOnTheBoardUntilOpened) {
+    // A kind printed with value 0 would die the moment it lands and count
+    // toward the quota unopened (campfires, which go out at 0, excepted).
+    make("values");
+    open(false);
+    for (int pic : g().pictures().tagged("card")) {
+        CardData d;
+        d.card = pic;
+        card_stats(g(), d);
+        if (d.effect == "campfire" || d.effect == "boss") continue;
+        EXPECT_GT(d.caption, 0) << g().pictures().name(pic);
+    }
+}
