@@ -149,6 +149,7 @@ void act(ScriptRunner& r, eng::Random& rnd, Report& rep) {
         }
         if ((entry > 3) != (s.itempage > 0.5)) {
             auto* arrow = g.first<obj_itemarr>();
+            if (!arrow) return; // the level ended while the slots slid in
             r.tap(arrow->x, arrow->y);
         }
         for (auto* it : g.all<obj_items>())
