@@ -708,14 +708,101 @@ void p_backdrop(Image& img, const Options& o) {
     }
 }
 
+
+// A blade's crescent trail: an arc that thickens toward its head, bright at the edge.
+void p_slash(Image& img, const Options& o) {
+    Geo g = geo(img, o, img.w, img.h);
+    double r = o.num("r", std::min(img.w, img.h) * 0.4), width = o.num("width", r * 0.35);
+    double a0 = o.num("from", 200) * M_PI / 180, a1 = o.num("to", 340) * M_PI / 180;
+    Rgba c = rgba(o.colour("colour", rgb(255, 250, 230)), o.num("alpha", 1));
+    Rgba edge = rgba(o.colour("edge", rgb(170, 220, 255)), o.num("alpha", 1));
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            double dx = x + 0.5 - g.cx, dy = g.cy - (y + 0.5);
+            double ang = std::atan2(dy, dx);
+            if (ang < 0) ang += 2 * M_PI;
+            double lo = std::fmod(a0 + 2 * M_PI, 2 * M_PI), span = std::fmod(a1 - a0 + 4 * M_PI, 2 * M_PI);
+            double t = std::fmod(ang - lo + 2 * M_PI, 2 * M_PI) / std::max(1e-6, span);
+            if (t > 1) continue;
+            double wt = width * std::sin(t * M_PI * 0.5) * (1 - std::pow(t, 6));
+            double d = std::hypot(dx, dy) - r;
+            // Inside edge soft, outside edge crisp.
+            double cov = d > 0 ? clamp01(0.5 - d) : clamp01(1 - (-d) / std::max(0.5, wt));
+            if (cov <= 0) continue;
+            img.blend(x, y, mix(c, edge, clamp01(-d / std::max(0.5, wt))), float(cov * (0.3 + 0.7 * t)));
+        }
+}
+
+// Rays of light turning about the centre (behind chests and rewards).
+void p_beams(Image& img, const Options& o) {
+    Geo g = geo(img, o, img.w, img.h);
+    double r = o.num("r", std::min(img.w, img.h) / 2.0);
+    int n = int(std::clamp(o.num("count", 12), 2.0, 64.0));
+    Rgba c = rgba(o.colour("colour", rgb(255, 240, 180)), 1);
+    double a = o.num("alpha", 0.8);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            double dx = x + 0.5 - g.cx, dy = y + 0.5 - g.cy, d = std::hypot(dx, dy) / r;
+            if (d >= 1) continue;
+            double ang = std::atan2(dy, dx) * n / 2;
+            double ray = std::pow(std::max(0.0, std::cos(ang)), 6);
+            img.blend(x, y, c, float(a * ray * (1 - d) * (1 - d) * clamp01(d * 6)));
+        }
+}
+
+// A burst of spikes (blasts, hits).
+void p_burst(Image& img, const Options& o) {
+    Geo g = geo(img, o, img.w, img.h);
+    double r = o.num("r", std::min(img.w, img.h) / 2.0 - 2);
+    int n = int(std::clamp(o.num("points", 12), 3.0, 40.0));
+    auto pts = star_points(g.cx, g.cy, r, o.num("inner", 0.55), n, o.num("angle", 0));
+    Rgba c = rgba(o.colour("colour", rgb(255, 200, 80)), o.num("alpha", 1));
+    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r, [&](double x, double y) { return sd_polygon(x, y, pts); },
+          [=](double x, double y) { return mix(shade(c, 1.6), c, std::hypot(x - g.cx, y - g.cy) / r); });
+}
+
+// An arrow pointing right (tutorial pointers); turn it with the entity's angle.
+void p_arrow(Image& img, const Options& o) {
+    Geo g = geo(img, o, img.w - 8, img.h - 8);
+    Rgba c = rgba(o.colour("colour", rgb(255, 220, 90)), o.num("alpha", 1));
+    double hw = g.w / 2, hh = g.h / 2, shaft = hh * 0.38, head = g.w * 0.42;
+    std::vector<Pt> v = {{g.cx - hw, g.cy - shaft}, {g.cx + hw - head, g.cy - shaft}, {g.cx + hw - head, g.cy - hh},
+                         {g.cx + hw, g.cy},         {g.cx + hw - head, g.cy + hh},   {g.cx + hw - head, g.cy + shaft},
+                         {g.cx - hw, g.cy + shaft}};
+    auto sh = v;
+    for (auto& p : sh) p.y += 3;
+    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh + 3, [&](double x, double y) { return sd_polygon(x, y, sh); },
+          solid(Rgba{0, 0, 0, 0.45f}), 2.5);
+    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh, [&](double x, double y) { return sd_polygon(x, y, v); },
+          vgrad(shade(c, 1.3), shade(c, 0.7), g.cy - hh, g.cy + hh));
+    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+          [&](double x, double y) { return std::abs(sd_polygon(x, y, v)) - 1; }, solid(rgba(rgb(60, 36, 10), 0.8)));
+}
+
+// A streak of speed: a line that tapers away to the left (lunges, arrows in flight).
+void p_streak(Image& img, const Options& o) {
+    Geo g = geo(img, o, img.w, img.h);
+    Rgba c = rgba(o.colour("colour", rgb(255, 255, 255)), o.num("alpha", 0.9));
+    double hh = o.num("thickness", g.h * 0.3) / 2;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            double t = clamp01((x + 0.5 - (g.cx - g.w / 2)) / std::max(1.0, g.w));
+            double half = hh * t;
+            double d = std::abs(y + 0.5 - g.cy) - half;
+            double cov = clamp01(0.5 - d) * t * t;
+            if (cov > 0) img.blend(x, y, c, float(cov));
+        }
+}
+
 using Painter = void (*)(Image&, const Options&);
-const std::array<std::pair<const char*, Painter>, 16> table = {{
+const std::array<std::pair<const char*, Painter>, 21> table = {{
     {"card_front", p_card_front}, {"card_back", p_card_back}, {"roundrect", p_roundrect},
     {"circle", p_circle},         {"ring", p_ring},           {"glow", p_glow},
     {"star", p_star},             {"bar", p_bar},             {"barframe", p_barframe},
     {"button", p_button},         {"panel", p_panel},         {"badge", p_badge},
     {"banner", p_banner},         {"coin", p_coin},           {"backdrop", p_backdrop},
-    {"gradient", p_gradient},
+    {"gradient", p_gradient},     {"slash", p_slash},         {"beams", p_beams},
+    {"burst", p_burst},           {"arrow", p_arrow},         {"streak", p_streak},
 }};
 
 } // namespace

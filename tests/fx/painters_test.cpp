@@ -110,3 +110,25 @@ TEST(FrameArt, OutlandishOptionsStayInsideThePicture) {
         for (float v : img.px) ASSERT_TRUE(v >= 0 && v <= 1.0001f) << d;
     }
 }
+
+TEST(Painters, EffectShapesDrawWhereTheySay) {
+    // The arrow points right: its tip row is covered at the right, not at the left edge's middle height above the shaft.
+    fx::Image arrow = fx::compose_frame("paint:arrow", 96, 64, nullptr);
+    EXPECT_GT(arrow.alpha(84, 32), 0.9f);
+    EXPECT_LT(arrow.alpha(10, 8), 0.05f);
+    // A streak fades toward its left end.
+    fx::Image streak = fx::compose_frame("paint:streak", 128, 24, nullptr);
+    EXPECT_GT(streak.alpha(120, 12), streak.alpha(20, 12));
+    // Beams leave the very centre and the corners dark.
+    fx::Image beams = fx::compose_frame("paint:beams count=8", 100, 100, nullptr);
+    EXPECT_LT(beams.alpha(0, 0), 0.01f);
+    // A slash from 200 to 340 degrees lies below the centre (y grows downward).
+    fx::Image slash = fx::compose_frame("paint:slash r=40 width=12 from=200 to=340", 100, 100, nullptr);
+    float below = 0, above = 0;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 55; y < 100; ++y) below += slash.alpha(x, y);
+        for (int y = 0; y < 45; ++y) above += slash.alpha(x, y);
+    }
+    EXPECT_GT(below, 20.f);
+    EXPECT_LT(above, 1.f);
+}
