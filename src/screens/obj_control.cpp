@@ -47,6 +47,10 @@ void backdrop_set_act(Game& g, int act) {
 }
 
 void draw_backdrop(Game& g) {
+    // No backdrop set yet: the screen's own background colour shows.
+    bool any = false;
+    for (const auto& l : g.backdrop.layers) any = any || (l.visible && g.pictures().by_number(l.picture));
+    if (!any) return;
     eng::Draw& d = g.draw();
     d.colour = g.backdrop.colour;
     d.alpha = 1;

@@ -19,7 +19,8 @@ void scale_canvas(Game& g, double base_w, double base_h, double cur_w, double cu
 // Sets backdrop layers 0 to 4 to the act's pictures spr_bgA_0 .. spr_bgA_4
 // (act 0 to 3), shown, opaque, at the canvas's size; speeds are kept.
 void backdrop_set_act(Game& g, int act);
-// The backdrop colour, then every shown layer, tiled as it asks.
+// The backdrop colour, then every shown layer, tiled as it asks; nothing at
+// all while no layer has a picture.
 void draw_backdrop(Game& g);
 
 class obj_control : public GameEntity {
