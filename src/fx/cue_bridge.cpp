@@ -22,3 +22,4 @@ void cue_item_slot_flash(Game& g, double x, double y, eng::Colour c) {
     auto& f = g.create<obj_vfx_itemanim>(x, y);
     f.tint = c;
 }
+void cue_shield(Game& g, double x, double y) { g.create<obj_vfx_shield>(x, y); }

@@ -13,4 +13,5 @@ void cue_ring(Game& g, double x, double y, eng::Colour c); // status ring on the
 void cue_poison(Game& g, double x, double y);             // poison cloud on the hero
 void cue_stars(Game& g, double x, double y, int n);       // star particles of a blast
 void cue_stolen_coin(Game& g, double x, double y);        // a stolen coin flying off
+void cue_shield(Game& g, double x, double y);            // shield shine on the hero (plays s_shield)
 void cue_item_slot_flash(Game& g, double x, double y, eng::Colour c);

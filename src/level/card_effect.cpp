@@ -170,8 +170,12 @@ void card_effect(Game& g, obj_card& self) {
         weapon_strike(g, self, kind == "axe");
     } else if (kind == "shield") {
         g.gs.shield += self.caption;
-        if (hero) flash(*hero, eng::c_silver);
-        g.audio().play("s_shield", false, 1, 1);
+        if (hero) {
+            flash(*hero, eng::c_silver);
+            cue_shield(g, hero->x, hero->y);
+        } else {
+            g.audio().play("s_shield", false, 1, 1);
+        }
     } else if (kind == "coin") {
         obj_card& fb = feedback_card(g, self);
         flash(fb, eng::c_yellow);

@@ -69,7 +69,15 @@ void check_board(Game& g, const char* when, int level_no) {
 }
 
 void play(int levels, std::uint64_t seed, BotReport& rep) {
-    ScriptRunner r(options("bot" + std::to_string(seed), seed));
+    ScriptRunner::Options o = options("bot" + std::to_string(seed), seed);
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } cleanup{o.game.save_dir};
+    ScriptRunner r(o);
     r.frames(1);
     Game& g = r.game();
     eng::Random rnd;

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "cards/deck.h"
@@ -33,10 +37,12 @@ inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed
     // One folder per test and name: ctest runs tests side by side.
     std::string folder = "deckwood_moves_" +
                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "_" + name;
+                         "_" + name + "_" + std::to_string(::getpid());
     std::replace(folder.begin(), folder.end(), '/', '_');
+    folder += "_" + std::to_string(::getpid());
     auto dir = std::filesystem::temp_directory_path() / folder;
-    std::filesystem::remove_all(dir);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     o.game.save_dir = dir.string();
     o.game.seed = seed;
     return o;
@@ -148,8 +154,11 @@ inline obj_card& put(ScriptRunner& r, double x, double y, int number, const std:
 // A level on a settled board, the hero in the centre, never won by accident.
 struct Level {
     std::unique_ptr<ScriptRunner> r;
+    std::string folder;
     explicit Level(const std::string& name, LevelSetup su = {}, std::uint64_t seed = 7) {
-        r = std::make_unique<ScriptRunner>(options(name, seed));
+        ScriptRunner::Options o = options(name, seed);
+        folder = o.game.save_dir;
+        r = std::make_unique<ScriptRunner>(o);
         r->frames(1);
         Game& g = r->game();
         g.gs.critical = -1; // no critical hits unless a test asks for them
@@ -158,6 +167,11 @@ struct Level {
         g.gs.cardsleft = 500;
         EXPECT_TRUE(moves_test::settle(*r)) << "the board never settled";
         g.gs.life = 100;
+    }
+    ~Level() {
+        r.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
     Game& g() { return r->game(); }
     GameState& s() { return r->game().gs; }

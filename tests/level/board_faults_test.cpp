@@ -1,0 +1,73 @@
+// Faults of the board that the random-tap bot found, each kept mended.
+#include "fx/obj_vfx_manaorb.h"
+#include "moves_fixture.h"
+
+using namespace moves_test;
+
+namespace {
+
+// Every neighbour a tree: taps on trees did nothing, and with no mana or
+// items the level could never end.
+TEST(BoardFaults, HeroShutInByTreesPushesThroughTheTreeItTaps) {
+    Level lv("shut_in");
+    for (auto [x, y] : {std::pair{480.0, 352.0}, {256.0, 608.0}, {704.0, 608.0}, {480.0, 864.0}})
+        lv.put(x, y, 6, "tree", 6);
+    lv.tap(480, 352);
+    EXPECT_EQ(lv.hero().ygo, 352);
+    ASSERT_TRUE(lv.settle());
+    EXPECT_EQ(lv.hero().y, 352);
+    EXPECT_GE(lv.g().count<obj_vfx_manaorb>() + lv.s().mana, 2); // a felled tree leaves mana
+}
+
+TEST(BoardFaults, TreeWithAnotherWayOutStaysShut) {
+    Level lv("not_shut_in");
+    for (auto [x, y] : {std::pair{480.0, 352.0}, {256.0, 608.0}, {704.0, 608.0}})
+        lv.put(x, y, 6, "tree", 6);
+    lv.put(480, 864, 73, "", 1);
+    lv.r->audio().take_plays();
+    lv.tap(480, 352);
+    EXPECT_EQ(lv.hero().ygo, 608);
+    bool error = false;
+    for (auto& p : lv.r->audio().take_plays()) error |= p.name == "s_error";
+    EXPECT_TRUE(error);
+}
+
+// A card still flying in from the pile once took the hero off the grid.
+TEST(BoardFaults, CardStillFlyingInCannotBeTapped) {
+    Level lv("flying_tap");
+    obj_card& c = lv.put(704, 608, 73, "", 1);
+    c.mov = 1;
+    c.x = 650; // on its way, next to the hero
+    c.y = 560;
+    lv.s().canclick = 1;
+    // Pressed while play had not begun (the press hurries nothing then), and
+    // released once the hero has landed.
+    lv.s().gamestarted = 0;
+    run(*lv.r, "press 650 560");
+    lv.frames(1);
+    lv.s().gamestarted = 1;
+    run(*lv.r, "release 650 560");
+    lv.frames(1);
+    EXPECT_EQ(lv.hero().xgo, 480);
+    EXPECT_EQ(lv.hero().ygo, 608);
+    EXPECT_EQ(c.die, 0);
+}
+
+// Several cards counted in one frame once took the count past the quota.
+TEST(BoardFaults, CountNeverPassesTheQuota) {
+    LevelSetup su;
+    su.mode = 1;
+    Level lv("quota_cap", su);
+    lv.s().cardsleft = lv.s().cardscore + 2;
+    lv.put(32, 608, 45, "creature", 5);
+    lv.put(256, 864, 45, "creature", 5);
+    lv.put(256, 608, 82, "axe", 10);
+    lv.tap(256, 608);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_LE(lv.s().cardscore, lv.s().cardsleft) << "frame " << i;
+        lv.frames(1);
+    }
+    EXPECT_EQ(lv.s().cardscore, lv.s().cardsleft);
+}
+
+} // namespace
