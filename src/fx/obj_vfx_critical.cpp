@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-
 #include "fx/draw_text_outline.h"
 #include "fx/fx_util.h"
 #include "fx/pickups.h"
