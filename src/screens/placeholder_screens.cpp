@@ -12,6 +12,7 @@
 #include "engine/screen.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
+#include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
@@ -104,6 +105,7 @@ std::function<std::string(Game&)> to(const char* room) {
 }
 
 void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) {
+    g.place<obj_control>(0, 0); // keeps the canvas fitted to the window
     auto& p = g.place<obj_placeholder>(0, 0);
     p.title_en = en;
     p.title_es = es;

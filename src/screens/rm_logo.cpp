@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
+#include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_play.h"
 #include "screens/screen_look.h"
@@ -46,6 +47,7 @@ public:
 
 void place(Game& g) {
     if (g.restart_requested()) return;
+    g.place<obj_control>(0, 0); // keeps the canvas fitted to the window
     g.place<obj_logo>(0, 0);
     g.place<obj_play>(480, 900);
     g.place<obj_achievements>(110, 1170);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "app/script_runner.h"
 #include "fx/vfx_clickme.h"
@@ -14,7 +16,8 @@ namespace {
 std::unique_ptr<ScriptRunner> runner() {
     ScriptRunner::Options o;
     auto dir = std::filesystem::temp_directory_path() /
-               (std::string("deckwood_cues_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("deckwood_cues_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 3;

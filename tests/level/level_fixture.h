@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +19,11 @@ namespace level_test {
 
 inline ScriptRunner::Options options(const std::string& name, bool developer = false) {
     ScriptRunner::Options o;
-    // One folder per test: ctest runs tests side by side.
+    // One folder per test and process: tests run side by side, also from
+    // other checkouts.
     auto dir = std::filesystem::temp_directory_path() /
                ("deckwood_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + name);
+                "_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     o.game.save_dir = dir.string();
     o.game.seed = 11;
@@ -36,8 +39,16 @@ protected:
     obj_player& hero() { return *g().first<obj_player>(); }
 
     void make(const std::string& name, bool developer = false) {
-        r = std::make_unique<ScriptRunner>(options(name, developer));
+        r.reset();
+        auto o = options(name, developer);
+        dirs.push_back(o.game.save_dir);
+        r = std::make_unique<ScriptRunner>(o);
     }
+    void TearDown() override {
+        r.reset();
+        for (auto& d : dirs) std::filesystem::remove_all(d);
+    }
+    std::vector<std::string> dirs;
     // Opens the level screen; `setup` runs on the Game state first.
     template <class F> void open(F&& setup) {
         s().cardsleft = 30;

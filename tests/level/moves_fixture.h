@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -36,7 +37,7 @@ inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed
     // One folder per test and name: ctest runs tests side by side.
     std::string folder = "deckwood_moves_" +
                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "_" + name;
+                         "_" + name + "_" + std::to_string(::getpid());
     std::replace(folder.begin(), folder.end(), '/', '_');
     folder += "_" + std::to_string(::getpid());
     auto dir = std::filesystem::temp_directory_path() / folder;
