@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "level/moves_fixture.h"
+#include "skill_fixture.h"
 #include "skills/card_skills.h"
 #include "skills/obj_heros.h"
 #include "skills/obj_itemarr.h"
@@ -175,7 +176,9 @@ void act(ScriptRunner& r, eng::Random& rnd, Report& rep) {
 }
 
 void play(int levels, std::uint64_t seed, Report& rep) {
-    ScriptRunner r(options("skillbot" + std::to_string(seed), seed));
+    // A save folder of this process alone: other checkouts run this bot too.
+    skilltest::SaveDir dir("bot" + std::to_string(seed));
+    ScriptRunner r(skilltest::options(dir, seed));
     r.frames(1);
     Game& g = r.game();
     GameState& s = g.gs;

@@ -519,3 +519,63 @@ TEST(SkillTutorial, AFirstSkillWithNothingToTakeItDoesNotHoldTheTutorial) {
     b.settle(40);
     EXPECT_EQ(b.s().mana, 15);
 }
+
+// Targeted skills on a boss next to the hero (a far one for the long shot).
+TEST(SkillsOnBosses, TargetedSkillsTakeBosses) {
+    struct Case {
+        const char* hero;
+        int pos;
+        double x, y, life, left;
+    } cases[] = {
+        {"spr_warrior", 1, right_x, hy, 60, 40},  // above 40: loses 20
+        {"spr_warrior", 1, right_x, hy, 30, 15},  // at most 40: halved
+        {"spr_warrior", 2, hx, up_y, 80, 45},     // half of 100 health, at most 35
+        {"spr_ranger", 2, left_x, down_y, 50, 30}, // any distance
+        {"spr_assasin", 3, hx, down_y, 90, 50},   // the hero's 40 mana
+    };
+    for (auto& c : cases) {
+        Board b(std::string("boss_") + c.hero);
+        b.open(c.hero);
+        obj_card& boss = b.lay(c.x, c.y, "boss", c.life);
+        b.s().mana = 40;
+        b.tap_skill(c.pos);
+        ASSERT_TRUE(skill_marked(boss)) << c.hero << c.pos;
+        b.tap(c.x, c.y);
+        EXPECT_EQ(boss.caption, c.left) << c.hero << " " << c.pos;
+        EXPECT_EQ(b.s().skill, 0);
+        EXPECT_EQ(b.hero().x, hx); // a boss is never stepped onto
+        EXPECT_EQ(b.hero().y, hy);
+    }
+}
+
+// Immediate skills on a board with nothing to hit still act and spend.
+TEST(SkillsOnEmptyBoards, ImmediateSkillsSpendTheirCost) {
+    struct Case {
+        const char* hero;
+        int pos;
+        double cost;
+    } cases[] = {{"spr_ranger", 1, 15}, {"spr_ranger", 3, 40}, {"spr_wizard", 3, 35}};
+    for (auto& c : cases) {
+        Board b(std::string("empty_") + c.hero);
+        b.open(c.hero);
+        b.clear_board();
+        b.s().mana = 50;
+        b.tap_skill(c.pos);
+        EXPECT_EQ(b.s().skill, 0) << c.hero << c.pos;
+        for (auto* card : b.g().all<obj_card>()) EXPECT_EQ(card->caption, 1);
+        b.settle(80);
+        EXPECT_EQ(b.s().mana, 50 - c.cost) << c.hero << c.pos;
+    }
+}
+
+TEST(SkillButtons, AnImmediateSkillClearsTheMarksOfTheOneArmedBefore) {
+    Board b("rearm_immediate");
+    b.open("spr_ranger");
+    obj_card& foe = b.lay(right_x, up_y, "creature", 30);
+    b.s().mana = 60;
+    b.tap_skill(2); // long shot: marks every foe
+    ASSERT_TRUE(skill_marked(foe));
+    b.tap_skill(1); // arrow burst acts at once
+    EXPECT_EQ(b.s().skill, 0);
+    EXPECT_FALSE(skill_marked(foe));
+}
