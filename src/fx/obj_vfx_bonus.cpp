@@ -1,5 +1,8 @@
 #include "fx/obj_vfx_bonus.h"
 
+#include <algorithm>
+#include <string>
+
 #include "fx/draw_text_outline.h"
 #include "fx/fx_util.h"
 #include "fx/pickups.h"
@@ -23,7 +26,11 @@ void obj_vfx_bonus::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     d.alpha = alpha;
-    draw_text_outline(game(), x, y + 46 - yy, "x" + number_text(cuant), 6, eng::c_black, 10);
+    const std::string text = "x" + number_text(cuant);
+    draw_text_outline_transformed(game(), x, y + 46 - yy, text, 6, eng::c_black, 10, 1.4, 1.4, 0);
+    // The letters fade slower than their outline, so the caption stays bright.
+    d.alpha = std::min(1.0, 1.6 * alpha);
+    d.text_transformed(x, y + 46 - yy, text, 1.4, 1.4, 0);
 }
 
 void obj_vfx_bonus::fields(eng::FieldSink& out) const { out.num("cuant", cuant); }

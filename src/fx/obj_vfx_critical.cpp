@@ -1,5 +1,8 @@
 #include "fx/obj_vfx_critical.h"
 
+#include <algorithm>
+#include <string>
+
 #include "fx/draw_text_outline.h"
 #include "fx/fx_util.h"
 #include "fx/pickups.h"
@@ -28,8 +31,12 @@ void obj_vfx_critical::draw() {
     d.colour = eng::c_yellow;
     d.alpha = alpha;
     // Above the top edge of the hero's card, so it never hides the card's numbers.
-    draw_text_outline(game(), x, y - 112 - 24 - yy, "Critical x" + number_text(cuant), 6,
-                      eng::c_black, 10);
+    const std::string text = "Critical x" + number_text(cuant);
+    const double ty = y - 112 - 24 - yy;
+    draw_text_outline_transformed(game(), x, ty, text, 6, eng::c_black, 10, 1.2, 1.2, 0);
+    // The letters fade slower than their outline, so the caption stays bright.
+    d.alpha = std::min(1.0, 1.6 * alpha);
+    d.text_transformed(x, ty, text, 1.2, 1.2, 0);
 }
 
 void obj_vfx_critical::fields(eng::FieldSink& out) const { out.num("cuant", cuant); }
