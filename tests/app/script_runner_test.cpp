@@ -4,14 +4,13 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "test_folder.h"
 
 namespace {
 
 ScriptRunner::Options temp_options(const std::string& name) {
     ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_driver_" + name);
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
+    o.game.save_dir = test_folder("driver_" + name);
     o.game.seed = 1;
     return o;
 }

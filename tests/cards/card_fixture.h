@@ -8,15 +8,11 @@
 #include <string>
 
 #include "app/script_runner.h"
+#include "test_folder.h"
 
 namespace cards_test {
 
-inline std::string temp_dir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_cards_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+inline std::string temp_dir(const std::string& name) { return test_folder("cards_" + name); }
 
 // A game on the shipped data.
 inline std::unique_ptr<ScriptRunner> shipped_game(const std::string& name, std::uint64_t seed = 1) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/ini.h"
+#include "test_folder.h"
 
 using eng::IniFile;
 
@@ -75,11 +76,8 @@ TEST(Ini, DeleteKeysAndSections) {
 class IniFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("deckwood_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test_folder(std::string("ini_") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;

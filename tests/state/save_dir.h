@@ -7,16 +7,11 @@
 
 #include "app/script_runner.h"
 #include "engine/ini.h"
+#include "test_folder.h"
 
 namespace state_test {
 
-inline std::string fresh_dir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_state_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+inline std::string fresh_dir(const std::string& name) { return test_folder("state_" + name); }
 
 inline std::unique_ptr<ScriptRunner> start_game(const std::string& dir, const std::string& lang = "en") {
     ScriptRunner::Options o;
