@@ -296,7 +296,12 @@ TEST(Boss, BlowExchangeNeverMovesTheHero) {
     ASSERT_NE(boss, nullptr);
     boss->effect = "boss";
     boss->caption = 200;
+    // A blow is no move: poison does not bite and its duration stays.
+    lv.s().effect = "poison";
+    lv.s().effectdmg = 4;
+    lv.s().effectcount = 3;
     lv.tap(480, 352);
+    EXPECT_EQ(lv.s().effectcount, 3);
     EXPECT_LT(boss->caption, 200);
     EXPECT_GE(boss->caption, 190);
     lv.frames(1);
