@@ -14,6 +14,8 @@
 #include "cards/deck.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
+#include "screens/gallery_pager.h"
+#include "screens/obj_control.h"
 
 namespace {
 
@@ -24,11 +26,10 @@ struct GalleryCard {
     std::string tag;
 };
 
-class obj_cardgallery : public GameEntity {
-public:
+class obj_cardgallery : public GalleryPager {
+  public:
     const char* kind() const override { return "obj_cardgallery"; }
     static constexpr int cols = 4, rows = 4, per_page = cols * rows;
-    int page = 0;
     std::vector<GalleryCard> cards;
 
     void create() override {
@@ -38,9 +39,12 @@ public:
             GalleryCard c;
             c.data.card = p.number;
             card_stats(game(), c.data);
-            if (p.has_tag("enemie")) c.colour = colour_red_card, c.tag = "enemie";
-            else if (p.has_tag("items")) c.colour = colour_yellow_card, c.tag = "items";
-            else if (p.has_tag("puse")) c.colour = colour_silver_card, c.tag = "puse";
+            if (p.has_tag("enemie"))
+                c.colour = colour_red_card, c.tag = "enemie";
+            else if (p.has_tag("items"))
+                c.colour = colour_yellow_card, c.tag = "items";
+            else if (p.has_tag("puse"))
+                c.colour = colour_silver_card, c.tag = "puse";
             if (c.data.effect == "boss") c.colour = 4210752;
             for (int f = 0; f < p.frame_count(); ++f) {
                 c.frame = f;
@@ -48,16 +52,7 @@ public:
             }
         }
     }
-    int pages() const { return std::max(1, int(cards.size() + per_page - 1) / per_page); }
-    void step() override {
-        auto& in = engine().input();
-        if (in.key_pressed(eng::Key::right)) page = (page + 1) % pages();
-        if (in.key_pressed(eng::Key::left)) page = (page + pages() - 1) % pages();
-    }
-    void global_released() override {
-        if (engine().input().x() > 480) page = (page + 1) % pages();
-        else page = (page + pages() - 1) % pages();
-    }
+    int pages() const override { return std::max(1, int(cards.size() + per_page - 1) / per_page); }
     void fields(eng::FieldSink& out) const override {
         out.num("page", page);
         out.num("pages", pages());
@@ -81,7 +76,8 @@ public:
         d.valign = eng::VAlign::top;
         d.colour = eng::c_white;
         if (!c.data.effect.empty() && c.data.effect != "mistery")
-            draw_text_outline(engine(), cx - 84, cy - 110, eng::format_real(c.data.caption), 3, eng::c_black, 8);
+            draw_text_outline(engine(), cx - 84, cy - 110, eng::format_real(c.data.caption), 3,
+                              eng::c_black, 8);
         d.font = "fnt_small";
         d.halign = eng::HAlign::centre;
         std::string label = c.data.name;
@@ -100,8 +96,9 @@ public:
 
     void draw() override {
         eng::Draw& d = engine().draw();
-        d.rectangle_colour(0, 0, 960, 1280, eng::make_colour_rgb(30, 52, 36), eng::make_colour_rgb(30, 52, 36),
-                           eng::make_colour_rgb(10, 20, 14), eng::make_colour_rgb(10, 20, 14), false);
+        d.rectangle_colour(0, 0, 960, 1280, eng::make_colour_rgb(30, 52, 36),
+                           eng::make_colour_rgb(30, 52, 36), eng::make_colour_rgb(10, 20, 14),
+                           eng::make_colour_rgb(10, 20, 14), false);
         const double cw = 240, ch = 300;
         for (int i = 0; i < per_page; ++i) {
             std::size_t k = std::size_t(page * per_page + i);
@@ -119,7 +116,10 @@ public:
     }
 };
 
-void place(Game& g) { g.place<obj_cardgallery>(0, 0); }
+void place(Game& g) {
+    g.place<obj_control>(0, 0); // keeps the canvas fitted to the window
+    g.place<obj_cardgallery>(0, 0);
+}
 
 } // namespace
 

@@ -72,7 +72,10 @@ std::string section_header(std::string_view name) {
     // back is quoted like a key.
     bool plain = !name.empty() && name.find_first_of("[]\n\r\"") == std::string_view::npos &&
                  !is_space(name.front()) && !is_space(name.back());
-    return plain ? "[" + std::string(name) + "]" : "[" + quote(name) + "]";
+    std::string out = "[";
+    out += plain ? std::string(name) : quote(name);
+    out += ']';
+    return out;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
+#include "screens/screen_look.h"
 #include "services/services.h"
 
 namespace {
@@ -35,8 +36,12 @@ void obj_play::released() {
     for (auto* a : g.all<obj_achievements>()) a->x = 1200;
 }
 
-void obj_play::entered() { xscale = yscale = 1.1; }
-void obj_play::left() { xscale = yscale = 1; }
+void obj_play::entered() {
+    grow_button(*this, true);
+}
+void obj_play::left() {
+    grow_button(*this, false);
+}
 
 void obj_play::draw() {
     auto& d = engine().draw();
@@ -46,7 +51,8 @@ void obj_play::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     draw_text_outline_transformed(engine(), x, y, gs().lang > 0.5 ? "Play" : "Jugar", 3,
-                                  eng::make_colour_rgb(40, 22, 10), 8, 1.5 * xscale, 1.5 * yscale, 0);
+                                  eng::make_colour_rgb(40, 22, 10), 8, 1.5 * xscale, 1.5 * yscale,
+                                  0);
 }
 
 void obj_play::draw_overlay() {
@@ -115,4 +121,6 @@ void obj_achievements::draw() {
                       2, eng::c_black, 8);
 }
 
-void obj_achievements::fields(eng::FieldSink& out) const { out.num("notice", notice); }
+void obj_achievements::fields(eng::FieldSink& out) const {
+    out.num("notice", notice);
+}

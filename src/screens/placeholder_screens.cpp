@@ -29,15 +29,14 @@ struct Way {
     bool direct = false;                      // without the transition cover
 };
 
-class obj_placeholder : public GameEntity {
-public:
+class obj_placeholder : public MenuBackdrop {
+  public:
     const char* kind() const override { return "obj_placeholder"; }
-    void create() override { depth = 100; }
-    void step() override { t += 1; }
-    bool hit(double, double) const override { return false; }
-    void draw() override {
+    std::string title_en, title_es;
+
+  protected:
+    void draw_front() override {
         auto& d = engine().draw();
-        draw_menu_backdrop(game(), t);
         int panel = engine().pictures().number("spr_panel");
         if (panel >= 0)
             d.sprite_ext(panel, 0, 480, 450, 760 / 800.0, 420 / 560.0, 0, eng::c_white, 1);
@@ -55,19 +54,17 @@ public:
         d.alpha = 0.7;
         d.text(480, 560, game().screen());
     }
-    std::string title_en, title_es;
-    double t = 0;
 };
 
 class obj_placeholder_button : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_placeholder_button"; }
     void create() override { depth = 50; }
     bool hit(double px, double py) const override {
         return std::abs(px - x) <= 220 * xscale && std::abs(py - y) <= 55 * yscale;
     }
-    void entered() override { xscale = yscale = 1.1; }
-    void left() override { xscale = yscale = 1; }
+    void entered() override { grow_button(*this, true); }
+    void left() override { grow_button(*this, false); }
     void released() override {
         Game& g = game();
         if (gs().msj > 0.5 || cover_exists(g)) return;
@@ -77,8 +74,10 @@ public:
             return;
         }
         if (!g.audio().playing("s_changelev")) g.audio().play("s_changelev", false, 1, 1);
-        if (way.direct) g.goto_screen(to);
-        else go_to_screen(g, to);
+        if (way.direct)
+            g.goto_screen(to);
+        else
+            go_to_screen(g, to);
     }
     void draw() override {
         auto& d = engine().draw();
@@ -180,8 +179,10 @@ GameScreen heroes(
     [](Game& g) {
         start_music(g, "m_logo");
         g.gs.levelcomplete[0] = 1;
-        if (g.gs.levelcomplete[1] > 0.5 && g.gs.load > 0.5) g.goto_screen("rm_levels");
-        else if (g.gs.load < 0.5) run_reset(g);
+        if (g.gs.levelcomplete[1] > 0.5 && g.gs.load > 0.5)
+            g.goto_screen("rm_levels");
+        else if (g.gs.load < 0.5)
+            run_reset(g);
         engagement(g);
     });
 
@@ -230,20 +231,20 @@ GameScreen rewards(
 
 GameScreen rewardview(
     "rm_rewardview",
-    [](Game& g) { place_page(g, "Rewards so far", "Recompensas", {{"Back", "Volver", to("rm_rewards")}}); },
+    [](Game& g) {
+        place_page(g, "Rewards so far", "Recompensas", {{"Back", "Volver", to("rm_rewards")}});
+    },
     [](Game& g) {
         start_music(g, "m_rewards");
         music_gain_to_master(g);
     });
 
-GameScreen shop(
-    "rm_shop",
-    [](Game& g) {
-        place_page(g, "Shop", "Tienda",
-                   {{"Back", "Volver", [](Game& g) {
-                         return std::string(g.gs.goshop > 0.5 ? "rm_play" : "rm_heroes");
-                     }}});
-    });
+GameScreen shop("rm_shop", [](Game& g) {
+    place_page(g, "Shop", "Tienda",
+               {{"Back", "Volver", [](Game& g) {
+                     return std::string(g.gs.goshop > 0.5 ? "rm_play" : "rm_heroes");
+                 }}});
+});
 
 GameScreen info(
     "rm_info",
@@ -253,22 +254,26 @@ GameScreen info(
     },
     [](Game& g) { music_gain_to_master(g); });
 
-GameScreen cardsinfo(
-    "rm_cardsinfo",
-    [](Game& g) { place_page(g, "Collection", "Colección", {{"Back", "Volver", to("rm_levels")}}); });
+GameScreen cardsinfo("rm_cardsinfo", [](Game& g) {
+    place_page(g, "Collection", "Colección", {{"Back", "Volver", to("rm_levels")}});
+});
 
-GameScreen config(
-    "rm_config",
-    [](Game& g) { place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}}); });
+GameScreen config("rm_config", [](Game& g) {
+    place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
+});
 
 GameScreen runend(
     "rm_runend",
-    [](Game& g) { place_page(g, "The run is over", "Fin del viaje", {{"Back", "Volver", to("rm_heroes")}}); },
+    [](Game& g) {
+        place_page(g, "The run is over", "Fin del viaje", {{"Back", "Volver", to("rm_heroes")}});
+    },
     [](Game& g) { start_music(g, "m_runend", false); });
 
 GameScreen credits(
     "rm_credits",
-    [](Game& g) { place_page(g, "Credits", "Créditos", {{"Back", "Volver", to("rm_levels")}}); },
+    [](Game& g) {
+        place_page(g, "Credits", "Créditos", {{"Back", "Volver", to("rm_levels")}});
+    },
     [](Game& g) { start_music(g, "m_menu"); });
 
 } // namespace

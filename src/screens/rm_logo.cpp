@@ -13,15 +13,13 @@
 namespace {
 
 // The backdrop and title: the act's colour, a fan of card backs and the name.
-class obj_logo : public GameEntity {
-public:
+class obj_logo : public MenuBackdrop {
+  public:
     const char* kind() const override { return "obj_logo"; }
-    void create() override { depth = 100; }
-    void step() override { t += 1; }
-    bool hit(double, double) const override { return false; }
-    void draw() override {
+
+  protected:
+    void draw_front() override {
         auto& d = engine().draw();
-        draw_menu_backdrop(game(), t);
         // A fan of five card backs behind the title.
         int back = engine().pictures().number("spr_card");
         for (int i = -2; i <= 2; ++i) {
@@ -42,7 +40,6 @@ public:
                                                       : "Un viaje de cartas por el bosque",
                                       2, eng::make_colour_rgb(40, 22, 10), 8, 1.2, 1.2, 0);
     }
-    double t = 0;
 };
 
 void place(Game& g) {

@@ -5,21 +5,26 @@
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
+#include "screens/screen_look.h"
 #include "services/services.h"
 
 namespace {
-bool en(const GameState& s) { return s.lang > 0.5; }
+bool en(const GameState& s) {
+    return s.lang > 0.5;
 }
+} // namespace
 
 void ServiceButton::step() {
     if (notice > 0) notice -= 1;
 }
 
 void ServiceButton::pressed() {
-    if (gs().msj < 0.5) xscale = yscale = 1.1;
+    if (gs().msj < 0.5) grow_button(*this, true);
 }
 
-void ServiceButton::global_released() { xscale = yscale = 1; }
+void ServiceButton::global_released() {
+    grow_button(*this, false);
+}
 
 void ServiceButton::draw() {
     auto& d = engine().draw();
@@ -47,7 +52,9 @@ void ServiceButton::draw_overlay() {
     d.text(cx, cy, text);
 }
 
-void ServiceButton::fields(eng::FieldSink& out) const { out.num("notice", notice); }
+void ServiceButton::fields(eng::FieldSink& out) const {
+    out.num("notice", notice);
+}
 
 bool ServiceButton::ready() {
     GameServices& s = game().services();
@@ -63,7 +70,9 @@ bool ServiceButton::ready() {
     return false;
 }
 
-void ServiceButton::show_notice() { notice = 150; }
+void ServiceButton::show_notice() {
+    notice = 150;
+}
 
 std::string ServiceButton::notice_text() const {
     return en(gs()) ? "Game services are not#available on this computer"
@@ -88,12 +97,16 @@ void obj_gplogin::released() {
 
 // ---- achievements
 
-void obj_ach::create() { picture = engine().pictures().number("spr_ach"); }
+void obj_ach::create() {
+    picture = engine().pictures().number("spr_ach");
+}
 
 void obj_ach::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
-    if (ready()) game().services().show_achievements();
-    else show_notice();
+    if (ready())
+        game().services().show_achievements();
+    else
+        show_notice();
 }
 
 void obj_ach::draw() {
@@ -125,8 +138,10 @@ void obj_lead::create() {
 
 void obj_lead::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
-    if (ready()) game().services().show_leaderboards();
-    else show_notice();
+    if (ready())
+        game().services().show_leaderboards();
+    else
+        show_notice();
 }
 
 std::string obj_lead::notice_text() const {

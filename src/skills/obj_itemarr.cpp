@@ -1,6 +1,7 @@
 #include "skills/obj_itemarr.h"
 
 #include "screens/obj_golev.h"
+#include "screens/screen_look.h"
 
 void obj_itemarr::create() {
     picture = game().pictures().number("spr_itemarr");
@@ -8,16 +9,22 @@ void obj_itemarr::create() {
     depth = -1000;
 }
 
-bool obj_itemarr::shown() const { return game().screen() != "rm_play" || gs().heros > 0.5; }
+bool obj_itemarr::shown() const {
+    return game().screen() != "rm_play" || gs().heros > 0.5;
+}
 
-void obj_itemarr::step() { visible = shown(); }
+void obj_itemarr::step() {
+    visible = shown();
+}
 
 void obj_itemarr::pressed() {
     if (gs().msj != 0 || !shown()) return;
-    xscale = yscale = 1.1 * basescale;
+    grow_button(*this, true, basescale);
 }
 
-void obj_itemarr::global_released() { xscale = yscale = basescale; }
+void obj_itemarr::global_released() {
+    grow_button(*this, false, basescale);
+}
 
 void obj_itemarr::released() {
     if (gs().msj != 0 || !shown() || cover_exists(game())) return;

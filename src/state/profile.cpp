@@ -22,7 +22,9 @@ const char* const kill_file = "creatkill.ini";
 // "<file>.new". Once it exists the save is committed; start-up finishes it.
 const char* const commit_file = "profile.commit";
 
-std::string key(int i) { return std::to_string(i); }
+std::string key(int i) {
+    return std::to_string(i);
+}
 
 // ---- defensive reads
 
@@ -55,14 +57,105 @@ double read_flag(const eng::IniFile& f, const std::string& sec, const std::strin
     return std::isfinite(v) ? v : 0;
 }
 
+// ---- numbers kept as they are
+
+// A number of the Game state kept in a profile file under (section, key),
+// with what a read accepts: anything else gives the default.
+struct SavedNumber {
+    enum Accept { range, whole, count };
+    const char* sec;
+    const char* key;
+    double GameState::*field; // when null: entry `item` of `item`
+    int item;
+    Accept accept;
+    double def, lo, hi;
+};
+
+constexpr double big = 1e6;
+
+constexpr SavedNumber in(const char* sec, const char* k, double GameState::*f, double def,
+                         double lo, double hi) {
+    return {sec, k, f, 0, SavedNumber::range, def, lo, hi};
+}
+constexpr SavedNumber whole(const char* sec, const char* k, double GameState::*f, double def,
+                            double lo, double hi) {
+    return {sec, k, f, 0, SavedNumber::whole, def, lo, hi};
+}
+constexpr SavedNumber amount(const char* sec, const char* k, double GameState::*f) {
+    return {sec, k, f, 0, SavedNumber::range, 0, 0, 1e9};
+}
+constexpr SavedNumber item(const char* k, int i) {
+    return {"items", k, nullptr, i, SavedNumber::range, 0, 0, 1e9};
+}
+
+// permanent.ini
+const SavedNumber settings[] = {
+    whole("data", "gplay", &GameState::loged, 0, 0, 1),
+    in("config", "master", &GameState::master, 1, 0, 1),
+    whole("other", "lang", &GameState::lang, 1, 0, 1),
+    whole("other", "opinion", &GameState::opinion, 1, 0, 2),
+    whole("other", "hmessages", &GameState::showmsj, 1, 0, 1),
+};
+// save.ini: the raised maxima, upgrades and carried items.
+const SavedNumber maxima_and_items[] = {
+    in("max", "maxlife", &GameState::maxlife, 30, 1, big),
+    in("max", "maxmana", &GameState::maxmana, 15, 0, big),
+    in("max", "maxshield", &GameState::maxshield, 15, 0, big),
+    amount("max", "maxsword", &GameState::maxsword),
+    amount("max", "maxpotion", &GameState::maxpotion),
+    amount("max", "maxcshield", &GameState::maxcshield),
+    amount("max", "maxaxe", &GameState::maxaxe),
+    in("max", "skilldec", &GameState::skilldec, 0, 0, 100),
+    amount("max", "lifeinc", &GameState::lifeinc),
+    amount("max", "manainc", &GameState::manainc),
+    amount("max", "shieldinc", &GameState::shieldinc),
+    amount("max", "critinc", &GameState::critinc),
+    item("potion", 1),
+    item("shield", 2),
+    item("mana", 3),
+    item("keys", 4),
+    item("swords", 5),
+    item("axes", 6),
+};
+// save.ini: the run's counters (after the rings).
+const SavedNumber run_counters[] = {
+    {"other", "creatkill", &GameState::creatkill, 0, SavedNumber::count, 0, 0, 0},
+    whole("other", "NG", &GameState::ng, 0, 0, 3),
+    amount("other", "attempt", &GameState::attempt),
+    whole("other", "can15", &GameState::can15, 0, 0, 1),
+    whole("other", "cinema", &GameState::cinema, 0, 0, 2),
+    whole("other", "lupg", &GameState::lastupgrade, 0, 0, 5),
+};
+
+double& field(GameState& s, const SavedNumber& n) {
+    return n.field ? s.*n.field : s.item[n.item];
+}
+
+template <std::size_t N>
+void read_numbers(GameState& s, const eng::IniFile& f, const SavedNumber (&table)[N]) {
+    for (const SavedNumber& n : table) {
+        switch (n.accept) {
+        case SavedNumber::range:
+            field(s, n) = read_in(f, n.sec, n.key, n.def, n.lo, n.hi);
+            break;
+        case SavedNumber::whole:
+            field(s, n) = read_whole(f, n.sec, n.key, n.def, n.lo, n.hi);
+            break;
+        case SavedNumber::count:
+            field(s, n) = read_count(f, n.sec, n.key);
+            break;
+        }
+    }
+}
+
+template <std::size_t N>
+void write_numbers(GameState& s, eng::IniFile& f, const SavedNumber (&table)[N]) {
+    for (const SavedNumber& n : table) f.write_real(n.sec, n.key, field(s, n));
+}
+
 void read_settings(Game& g, const eng::IniFile& p) {
-    GameState& s = g.gs;
-    s.loged = read_whole(p, "data", "gplay", 0, 0, 1);
-    s.master = read_in(p, "config", "master", 1, 0, 1);
-    s.lang = read_whole(p, "other", "lang", 1, 0, 1);
-    s.opinion = read_whole(p, "other", "opinion", 1, 0, 2);
-    if (s.opinion == 2) s.opinion = 1; // "not now" lasts until the game closes
-    s.showmsj = read_whole(p, "other", "hmessages", 1, 0, 1);
+    read_numbers(g.gs, p, settings);
+    if (g.gs.opinion == 2) g.gs.opinion = 1; // "not now" lasts until the game closes
 }
 
 void first_start_settings(Game& g) {
@@ -72,15 +165,6 @@ void first_start_settings(Game& g) {
     s.master = 1;
     s.lang = g.device().language() == "es" ? 0 : 1;
     s.showmsj = 1;
-}
-
-void write_settings(Game& g, eng::IniFile& p) {
-    GameState& s = g.gs;
-    p.write_real("data", "gplay", s.loged);
-    p.write_real("config", "master", s.master);
-    p.write_real("other", "lang", s.lang);
-    p.write_real("other", "opinion", s.opinion);
-    p.write_real("other", "hmessages", s.showmsj);
 }
 
 void clear_level_flags(GameState& s) {
@@ -264,24 +348,7 @@ void startup_load(Game& g) {
             s.lvbonus[i] = read_flag(f, "lvbonus", key(i));
             s.lvboss[i] = read_flag(f, "lvboss", key(i));
         }
-        s.maxlife = read_in(f, "max", "maxlife", 30, 1, 1e6);
-        s.maxmana = read_in(f, "max", "maxmana", 15, 0, 1e6);
-        s.maxshield = read_in(f, "max", "maxshield", 15, 0, 1e6);
-        s.maxpotion = read_amount(f, "max", "maxpotion", 0);
-        s.maxcshield = read_amount(f, "max", "maxcshield", 0);
-        s.skilldec = read_in(f, "max", "skilldec", 0, 0, 100);
-        s.lifeinc = read_amount(f, "max", "lifeinc", 0);
-        s.manainc = read_amount(f, "max", "manainc", 0);
-        s.shieldinc = read_amount(f, "max", "shieldinc", 0);
-        s.critinc = read_amount(f, "max", "critinc", 0);
-        s.maxsword = read_amount(f, "max", "maxsword", 0);
-        s.maxaxe = read_amount(f, "max", "maxaxe", 0);
-        s.item[1] = read_amount(f, "items", "potion", 0);
-        s.item[2] = read_amount(f, "items", "shield", 0);
-        s.item[3] = read_amount(f, "items", "mana", 0);
-        s.item[4] = read_amount(f, "items", "keys", 0);
-        s.item[5] = read_amount(f, "items", "swords", 0);
-        s.item[6] = read_amount(f, "items", "axes", 0);
+        read_numbers(s, f, maxima_and_items);
 
         // Older profiles kept the rings in [items]; they now belong to the hero.
         bool migrated = false;
@@ -294,12 +361,7 @@ void startup_load(Game& g) {
         if (migrated) f.save();
 
         read_rings(s, f);
-        s.creatkill = read_count(f, "other", "creatkill");
-        s.ng = read_whole(f, "other", "NG", 0, 0, 3);
-        s.attempt = read_amount(f, "other", "attempt", 0);
-        s.can15 = read_whole(f, "other", "can15", 0, 0, 1);
-        s.cinema = read_whole(f, "other", "cinema", 0, 0, 2);
-        s.lastupgrade = read_whole(f, "other", "lupg", 0, 0, 5);
+        read_numbers(s, f, run_counters);
 
         load_hero_attributes(g, false, true);
         load_kill_record(g);
@@ -339,7 +401,7 @@ void scr_savegame(Game& g) {
     std::vector<PendingFile> files;
 
     eng::IniFile perm(g.save_path(permanent_file));
-    write_settings(g, perm);
+    write_numbers(s, perm, settings);
     files.push_back({permanent_file, perm.text()});
 
     eng::IniFile f(g.save_path(save_file));
@@ -357,31 +419,9 @@ void scr_savegame(Game& g) {
         f.write_real("lvbonus", key(i), s.lvbonus[i]);
         f.write_real("lvboss", key(i), s.lvboss[i]);
     }
-    f.write_real("max", "maxlife", s.maxlife);
-    f.write_real("max", "maxmana", s.maxmana);
-    f.write_real("max", "maxshield", s.maxshield);
-    f.write_real("max", "maxsword", s.maxsword);
-    f.write_real("max", "maxpotion", s.maxpotion);
-    f.write_real("max", "maxcshield", s.maxcshield);
-    f.write_real("max", "maxaxe", s.maxaxe);
-    f.write_real("max", "skilldec", s.skilldec);
-    f.write_real("max", "lifeinc", s.lifeinc);
-    f.write_real("max", "manainc", s.manainc);
-    f.write_real("max", "shieldinc", s.shieldinc);
-    f.write_real("max", "critinc", s.critinc);
-    f.write_real("items", "potion", s.item[1]);
-    f.write_real("items", "shield", s.item[2]);
-    f.write_real("items", "mana", s.item[3]);
-    f.write_real("items", "keys", s.item[4]);
-    f.write_real("items", "swords", s.item[5]);
-    f.write_real("items", "axes", s.item[6]);
+    write_numbers(s, f, maxima_and_items);
     for (int i = 1; i <= 3; ++i) f.write_real(s.hero[0], "ring" + key(i), s.ring[i]);
-    f.write_real("other", "creatkill", s.creatkill);
-    f.write_real("other", "NG", s.ng);
-    f.write_real("other", "attempt", s.attempt);
-    f.write_real("other", "can15", s.can15);
-    f.write_real("other", "cinema", s.cinema);
-    f.write_real("other", "lupg", s.lastupgrade);
+    write_numbers(s, f, run_counters);
     files.push_back({save_file, f.text()});
 
     if (s.creatkill > 0) {
@@ -427,7 +467,7 @@ const std::vector<std::string>& new_run_files() {
 
 const std::vector<std::string>& data_erase_files() {
     static const std::vector<std::string> files = {
-        "world0.ini",   "world1.ini",    "world2.ini", "world3.ini", "rewards.ini",
+        "world0.ini",    "world1.ini",    "world2.ini", "world3.ini", "rewards.ini",
         "cardsopen.ini", "cardsview.ini", "helpms.ini", "save.ini",   "creatkill.ini"};
     return files;
 }

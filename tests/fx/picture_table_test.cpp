@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::filesystem::path> picture_files() {
     std::vector<std::filesystem::path> out;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(DECKWOOD_SOURCE_DATA) / "pictures"))
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(DECKWOOD_SOURCE_DATA) /
+                                                       "pictures"))
         if (e.path().extension() == ".ini") out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
@@ -29,7 +30,8 @@ TEST(PictureTable, EveryPictureIsNamedOnce) {
         for (auto& sec : ini.section_names()) {
             if (sec.empty()) continue;
             auto [it, fresh] = first_file.emplace(sec, f.filename().string());
-            EXPECT_TRUE(fresh) << sec << " is in both " << it->second << " and " << f.filename().string();
+            EXPECT_TRUE(fresh) << sec << " is in both " << it->second << " and "
+                               << f.filename().string();
         }
     }
 }
@@ -45,12 +47,16 @@ TEST(PictureTable, EveryFrameUsesKnownLayersAndPainters) {
                 if (!ini.key_exists(sec, key)) break;
                 std::string desc = ini.read_string(sec, key, "");
                 for (const auto& layer : fx::parse_frame(desc)) {
-                    EXPECT_TRUE(layer.kind == "emoji" || layer.kind == "paint" || layer.kind == "text")
+                    EXPECT_TRUE(layer.kind == "emoji" || layer.kind == "paint" ||
+                                layer.kind == "text")
                         << sec << " " << key << ": unknown layer kind '" << layer.kind << "'";
-                    if (layer.kind == "paint")
-                        EXPECT_TRUE(known.count(layer.arg)) << sec << " " << key << ": unknown painter '" << layer.arg << "'";
-                    if (layer.kind != "paint")
-                        EXPECT_FALSE(layer.arg.empty()) << sec << " " << key << ": " << layer.kind << " with nothing to draw";
+                    if (layer.kind == "paint") {
+                        EXPECT_TRUE(known.count(layer.arg))
+                            << sec << " " << key << ": unknown painter '" << layer.arg << "'";
+                    } else {
+                        EXPECT_FALSE(layer.arg.empty())
+                            << sec << " " << key << ": " << layer.kind << " with nothing to draw";
+                    }
                 }
             }
         }

@@ -22,11 +22,13 @@ const char* const heroes[] = {"spr_warrior", "spr_assasin", "spr_ranger",
                               "spr_wizard",  "spr_heavy",   "spr_master"};
 
 struct Report {
-    int levels = 0, moves = 0, armed = 0, used = 0, cancelled = 0, items = 0, wins = 0,
-        deaths = 0, walled = 0;
+    int levels = 0, moves = 0, armed = 0, used = 0, cancelled = 0, items = 0, wins = 0, deaths = 0,
+        walled = 0;
 };
 
-double raised(double base, double pct) { return std::floor(base + base / 100 * pct + 0.5 + 1e-9); }
+double raised(double base, double pct) {
+    return std::floor(base + base / 100 * pct + 0.5 + 1e-9);
+}
 
 bool boss_dying(Game& g) {
     for (obj_card* c : g.all<obj_card>())
@@ -52,14 +54,16 @@ void check(Game& g, int lv) {
         if (c->die > 0.5) continue;
         ++live;
         // With nothing armed no card may stay marked.
-        if (s.skill == 0)
+        if (s.skill == 0) {
             ASSERT_FALSE(skill_marked(*c))
                 << "stale mark, level " << lv << " hero " << s.hero[0] << " card " << c->x << ","
                 << c->y << " effect " << c->effect << " col1 " << c->col1 << " amt " << c->colamount
                 << " last " << last_action;
+        }
         ASSERT_GE(c->caption, 0) << "level " << lv;
     }
-    ASSERT_EQ(live, s.biggame > 0.5 ? 14 : 8) << "level " << lv << " hero " << s.hero[0] << " last " << last_action;
+    ASSERT_EQ(live, s.biggame > 0.5 ? 14 : 8)
+        << "level " << lv << " hero " << s.hero[0] << " last " << last_action;
     ASSERT_TRUE(s.skill == 0 || s.skill == 1 || s.skill == 2 || s.skill == 3);
     ASSERT_LE(s.cardscore, s.cardsleft) << "level " << lv;
     ASSERT_GE(s.coins, 0);
@@ -190,9 +194,12 @@ void play(int levels, std::uint64_t seed, Report& rep) {
         su.mode = int(rnd.irandom_range(0, 4));
         su.world = int(rnd.irandom_range(0, 3));
         const long long kind = rnd.irandom_range(0, 9);
-        if (kind == 0) su.bonus = true;
-        else if (kind == 1) su.boss = int(rnd.irandom_range(1, 2));
-        else su.level = int(rnd.irandom_range(1, 14)) + 14 * su.world;
+        if (kind == 0)
+            su.bonus = true;
+        else if (kind == 1)
+            su.boss = int(rnd.irandom_range(1, 2));
+        else
+            su.level = int(rnd.irandom_range(1, 14)) + 14 * su.world;
         s.hero[0] = heroes[rnd.irandom_range(0, 5)];
         s.hero[1] = "";
         s.tutorial = 35;
