@@ -5,11 +5,18 @@
 #include <string>
 #include <unistd.h>
 
+// Where the folder `name` of this test process lies (left as it is).
+inline std::string test_folder_path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("deckwood_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+// The folder `name` of this test process, emptied.
 inline std::string test_folder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("deckwood_" + std::to_string(::getpid()) + "_" + name);
+    std::string dir = test_folder_path(name);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
-    return dir.string();
+    return dir;
 }

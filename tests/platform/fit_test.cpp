@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "app/script_runner.h"
 #include "platform/sdl/device.h"
 #include "screens/obj_control.h"
+#include "test_game.h"
 
 TEST(CanvasFit, WiderIsFittedByHeightTallerByWidthNeverAboveTheCanvas) {
     struct Case {
         double cur_w, cur_h, win_w, win_h, surf_w, surf_h;
     } cases[] = {
-        {960, 1280, 960, 1280, 960, 1280},  // the canvas itself
-        {960, 800, 600, 800, 600, 800},     // wider: by height
+        {960, 1280, 960, 1280, 960, 1280}, // the canvas itself
+        {960, 800, 600, 800, 600, 800},    // wider: by height
         {960, 1280 * 0.5, 480, 640, 480, 640},
-        {600, 1280, 600, 800, 600, 800},    // taller: by width
+        {600, 1280, 600, 800, 600, 800}, // taller: by width
         {300, 1000, 300, 400, 300, 400},
         {1920, 2560, 1920, 2560, 960, 1280}, // larger: the surface stays at the canvas
         {1200, 1280, 960, 1280, 960, 1280},
@@ -33,10 +31,7 @@ TEST(CanvasFit, WiderIsFittedByHeightTallerByWidthNeverAboveTheCanvas) {
 }
 
 TEST(CanvasFit, TheControllerRefitsOnTheFrameAfterAResize) {
-    ScriptRunner::Options o;
-    o.game.save_dir = (std::filesystem::temp_directory_path() / ("deckwood_fit_" + std::to_string(getpid()))).string();
-    o.game.seed = 1;
-    ScriptRunner r(o);
+    ScriptRunner r(game_options(test_folder("fit"), 1));
     Game& g = r.game();
     if (!g.exists<obj_control>()) g.create<obj_control>(0, 0);
     r.device().area_w = 1280;
@@ -53,10 +48,7 @@ TEST(CanvasFit, TheControllerRefitsOnTheFrameAfterAResize) {
 }
 
 TEST(Backdrop, LayersScrollLeftAtTheirSpeedsExceptOnTheCinematic) {
-    ScriptRunner::Options o;
-    o.game.save_dir = (std::filesystem::temp_directory_path() / ("deckwood_backdrop_" + std::to_string(getpid()))).string();
-    o.game.seed = 1;
-    ScriptRunner r(o);
+    ScriptRunner r(game_options(test_folder("backdrop"), 1));
     Game& g = r.game();
     backdrop_set_act(g, 0);
     for (auto& l : g.backdrop.layers) l.x = 0, l.hspeed = 0;
@@ -75,8 +67,9 @@ TEST(Device, LanguageComesFromTheLocale) {
     struct Case {
         const char* locale;
         const char* lang;
-    } cases[] = {{"es_ES.UTF-8", "es"}, {"en_GB", "en"}, {"de", "de"}, {"C", "en"}, {"POSIX", "en"},
-                 {"", "en"},           {"fr_FR@euro", "fr"}, {"pt-BR", "pt"}, {"1x_YY", "en"}};
+    } cases[] = {{"es_ES.UTF-8", "es"}, {"en_GB", "en"}, {"de", "de"},
+                 {"C", "en"},           {"POSIX", "en"}, {"", "en"},
+                 {"fr_FR@euro", "fr"},  {"pt-BR", "pt"}, {"1x_YY", "en"}};
     for (const auto& c : cases) EXPECT_EQ(sdl::language_from_locale(c.locale), c.lang) << c.locale;
 }
 

@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 
-#include "app/script_runner.h"
 #include "fx/frame_art.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/offscreen.h"
+#include "test_game.h"
 
 namespace {
 
 ScriptRunner::Options temp_options(const std::string& name) {
-    ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_platform_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
-    o.game.seed = 1;
-    return o;
+    return game_options(test_folder("platform_" + name), 1);
 }
 
 // Width and height from a PNG's header.
@@ -40,7 +33,8 @@ bool png_size(const std::string& file, unsigned& w, unsigned& h) {
 TEST(Screenshot, DriverWritesTheFrameAsAPng) {
     ScriptRunner r(temp_options("shot"));
     auto fonts = sdl::shared_fonts(r.game().data_dir());
-    if (!fonts->have_text() || !fonts->have_emoji()) GTEST_SKIP() << "the game's fonts are not installed";
+    if (!fonts->have_text() || !fonts->have_emoji())
+        GTEST_SKIP() << "the game's fonts are not installed";
     std::string file = r.game().save_dir() + "/gallery.png";
     std::istringstream in("goto rm_gallery\nframes 2\nscreenshot " + file + "\n");
     std::ostringstream out, err;
@@ -82,7 +76,8 @@ TEST(TextMetrics, HeadlessGameMeasuresWithTheRealFonts) {
 TEST(Glyphs, EmojiComeInColourAndLettersAtTheAskedSize) {
     ScriptRunner r(temp_options("glyphs"));
     auto fonts = sdl::shared_fonts(r.game().data_dir());
-    if (!fonts->have_emoji() || !fonts->have_text()) GTEST_SKIP() << "the game's fonts are not installed";
+    if (!fonts->have_emoji() || !fonts->have_text())
+        GTEST_SKIP() << "the game's fonts are not installed";
     fx::Image wolf;
     ASSERT_TRUE(fonts->emoji("🦊", wolf));
     EXPECT_GT(wolf.h, 60);
@@ -90,12 +85,14 @@ TEST(Glyphs, EmojiComeInColourAndLettersAtTheAskedSize) {
     for (int y = 0; y < wolf.h; ++y)
         for (int x = 0; x < wolf.w; ++x) {
             const float* p = wolf.at(x, y);
-            if (p[3] > 0.5f && (std::abs(p[0] - p[1]) > 0.1f || std::abs(p[1] - p[2]) > 0.1f)) ++coloured;
+            if (p[3] > 0.5f && (std::abs(p[0] - p[1]) > 0.1f || std::abs(p[1] - p[2]) > 0.1f))
+                ++coloured;
         }
     EXPECT_GT(coloured, 50) << "the emoji came out without colour";
     // A picture frame mixing paint, emoji and letters.
-    fx::Image card = fx::compose_frame("paint:card_front | emoji:🐺 size=100 | text:7 size=40 dy=80 colour=255", 192, 224,
-                                       fonts.get());
+    fx::Image card =
+        fx::compose_frame("paint:card_front | emoji:🐺 size=100 | text:7 size=40 dy=80 colour=255",
+                          192, 224, fonts.get());
     EXPECT_GT(card.alpha(96, 112), 0.99f);
     fx::Image big, small;
     ASSERT_TRUE(fonts->text("Hello", "fnt_buttons", 60, big));

@@ -1,28 +1,18 @@
 // The screen transition cover: fade out, screen change, act banner, fade in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "app/script_runner.h"
 #include "screens/obj_golev.h"
+#include "test_game.h"
 
 namespace {
 
 std::unique_ptr<ScriptRunner> game_in(const std::string& name, const std::string& lang = "en") {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_cover_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 5;
-    o.lang = lang;
-    return std::make_unique<ScriptRunner>(o);
+    return fresh_game("cover_" + name, 5, lang);
 }
 
 // A stand-in for the flying coin, found by its kind name.
 class fake_coin : public GameEntity {
-public:
+  public:
     const char* kind() const override { return flying_coin_kind; }
 };
 
@@ -38,7 +28,8 @@ TEST(Cover, FirstMapVisitShowsTheActBannerFor30Frames) {
         if (v == 0) ++holds;
     };
     std::vector<std::string> help;
-    help_message_hook() = [&](Game&, const std::string& en, const std::string&, double x, double y) {
+    help_message_hook() = [&](Game&, const std::string& en, const std::string&, double x,
+                              double y) {
         if (en.find("level color") == std::string::npos) return; // other screens' messages
         help.push_back(en);
         EXPECT_EQ(x, 480);
@@ -96,12 +87,10 @@ TEST(Cover, BannerNamesByActCycleAndLanguage) {
     struct Case {
         int world, ng, lang;
         const char* banner;
-    } cases[] = {{0, 0, 1, "Act 1#Forest entrance"},
-                 {1, 1, 1, "Act 2#The obscure passage#NG+1"},
-                 {0, 1, 1, "Act 1#Forest entrance#NG+1"},
-                 {2, 0, 0, "Acto 3#Campos de la magia"},
-                 {3, 3, 0, "Acto 4#La zona perdida#NJ+3"},
-                 {3, 2, 1, "Act 4#The doom zone#NG+2"}};
+    } cases[] = {
+        {0, 0, 1, "Act 1#Forest entrance"},       {1, 1, 1, "Act 2#The obscure passage#NG+1"},
+        {0, 1, 1, "Act 1#Forest entrance#NG+1"},  {2, 0, 0, "Acto 3#Campos de la magia"},
+        {3, 3, 0, "Acto 4#La zona perdida#NJ+3"}, {3, 2, 1, "Act 4#The doom zone#NG+2"}};
     for (auto& c : cases) {
         auto r = game_in("names");
         Game& g = r->game();

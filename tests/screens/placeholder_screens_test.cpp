@@ -1,22 +1,13 @@
 // Every screen of the game exists, and the ones not built yet lead on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "app/script_runner.h"
 #include "engine/screen.h"
+#include "test_game.h"
 
 namespace {
 
 std::unique_ptr<ScriptRunner> game_in(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_pages_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 2;
-    return std::make_unique<ScriptRunner>(o);
+    return fresh_game("pages_" + name, 2);
 }
 
 } // namespace

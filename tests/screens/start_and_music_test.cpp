@@ -1,25 +1,18 @@
 // The start button, the way in at later starts, and the music controller.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "app/script_runner.h"
 #include "engine/ini.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_play.h"
 #include "services/services.h"
+#include "test_game.h"
 
 namespace {
 
+// keep: the folder of an earlier game of the test, as that game left it.
 std::unique_ptr<ScriptRunner> game_in(const std::string& name, bool keep = false) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_start_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    if (!keep) std::filesystem::remove_all(dir, ec);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 9;
-    return std::make_unique<ScriptRunner>(o);
+    std::string folder = "start_" + name;
+    return game_in_folder(keep ? test_folder_path(folder) : test_folder(folder), 9);
 }
 
 int count_of(const std::vector<std::string>& log, const std::string& part) {
@@ -42,7 +35,8 @@ TEST(StartButton, FadesToBlackThenOpensTheStory) {
     EXPECT_DOUBLE_EQ(p->xscale, 1.1);
     r->tap(480, 900);
     EXPECT_EQ(g.first<obj_achievements>()->x, 1200);
-    EXPECT_EQ(count_of(g.analytics_log, R"("status":"complete","names":["Menus","Menus","Logo"])"), 1);
+    EXPECT_EQ(count_of(g.analytics_log, R"("status":"complete","names":["Menus","Menus","Logo"])"),
+              1);
     auto plays = r->audio().take_plays();
     ASSERT_FALSE(plays.empty());
     EXPECT_EQ(plays[0].name, "s_start");
@@ -179,6 +173,10 @@ TEST(Music, GameEndCountsPlayTimeAndReportsTheScreen) {
     g.analytics_log.clear();
     g.end_game();
     EXPECT_EQ(count_of(g.achievement_log, R"("call":"increment","id":43,"by":20)"), 1);
-    EXPECT_EQ(count_of(g.analytics_log, R"("flow":"sink","currency":"Engagement","amount":1,"type":"CEngagement","item":"Levelchoose")"), 1);
+    EXPECT_EQ(
+        count_of(
+            g.analytics_log,
+            R"("flow":"sink","currency":"Engagement","amount":1,"type":"CEngagement","item":"Levelchoose")"),
+        1);
     EXPECT_EQ(g.services().steps(43), 20);
 }

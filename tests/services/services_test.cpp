@@ -3,28 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <sstream>
 
-#include "app/script_runner.h"
 #include "engine/ini.h"
 #include "services/obj_service_buttons.h"
 #include "services/services.h"
+#include "test_game.h"
 
 namespace {
 
 std::string fresh(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_services_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    return dir.string();
+    return test_folder("services_" + name);
 }
 
 std::unique_ptr<ScriptRunner> game_in(const std::string& dir) {
-    ScriptRunner::Options o;
-    o.game.save_dir = dir;
-    o.game.seed = 3;
-    return std::make_unique<ScriptRunner>(o);
+    return game_in_folder(dir, 3);
 }
 
 } // namespace
@@ -91,13 +84,15 @@ TEST(GameServices, CallsShowInTheDumpWithoutKeys) {
     analytics_resource(g, "sink", "Coins", 30, "CCoins", "Coins");
     std::string d = r->dump();
     EXPECT_NE(d.find(R"({"service":"achievements","call":"increment","id":37,"by":1})"),
-              std::string::npos) << d;
+              std::string::npos)
+        << d;
     EXPECT_NE(d.find(R"({"service":"achievements","call":"score","board":35,"score":12})"),
               std::string::npos);
     EXPECT_NE(d.find(R"("event":"progression","status":"start","names":["Levels","Levels","12"])"),
               std::string::npos);
-    EXPECT_NE(d.find(R"("flow":"sink","currency":"Coins","amount":30,"type":"CCoins","item":"Coins")"),
-              std::string::npos);
+    EXPECT_NE(
+        d.find(R"("flow":"sink","currency":"Coins","amount":30,"type":"CCoins","item":"Coins")"),
+        std::string::npos);
     // The start screen's set-up and engagement event were reported first.
     EXPECT_NE(d.find(R"("call":"setup")"), std::string::npos);
     EXPECT_NE(d.find(R"("item":"Logo")"), std::string::npos);

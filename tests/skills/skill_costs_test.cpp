@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "app/script_runner.h"
 #include "skills/card_skills_info.h"
 #include "skills/skill_costs.h"
+#include "test_game.h"
 
 namespace {
 
 ScriptRunner::Options options(const std::string& name) {
-    ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_skills_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
-    o.game.seed = 1;
-    return o;
+    return game_options(test_folder("skills_" + name), 1);
 }
 
 } // namespace
@@ -23,7 +15,7 @@ ScriptRunner::Options options(const std::string& name) {
 TEST(SkillCosts, DiscountRoundsDown) {
     struct Case {
         double base, skilldec, cost;
-    } cases[] = {{15, 0, 15}, {15, 5, 14}, {20, 5, 19}, {15, 50, 7},
+    } cases[] = {{15, 0, 15},  {15, 5, 14},  {20, 5, 19},  {15, 50, 7},
                  {20, 50, 10}, {25, 15, 21}, {40, 35, 26}, {10, 45, 5}};
     for (auto& c : cases)
         EXPECT_EQ(skill_effective_cost(c.base, c.skilldec), c.cost)
@@ -75,7 +67,8 @@ TEST(SkillTexts, BothLanguagesForEveryHero) {
     EXPECT_EQ(t.skill3, "Lunge that attacks all enemies#in a line with 15 damage");
     g.gs.lang = 0;
     card_skills_info(g, t);
-    EXPECT_EQ(t.skill1, "Quita la mitad de la vida al enemigo#adyacente seleccionado#(Máximo daño: 20)");
+    EXPECT_EQ(t.skill1,
+              "Quita la mitad de la vida al enemigo#adyacente seleccionado#(Máximo daño: 20)");
     g.gs.info = 42;
     g.gs.lang = 1;
     card_skills_info(g, t);

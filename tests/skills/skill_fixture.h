@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/script_runner.h"
 #include "level/obj_card.h"
 #include "level/obj_manabar.h"
 #include "level/obj_player.h"
 #include "skills/obj_items.h"
 #include "skills/obj_skills.h"
+#include "test_game.h"
 
 namespace skilltest {
 
@@ -30,12 +29,8 @@ constexpr double slot_x[4] = {0, 128, 320, 512};
 // A save folder of this test process alone, removed afterwards (other
 // checkouts may run the same tests at the same time).
 struct SaveDir {
-    std::filesystem::path path;
-    explicit SaveDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() /
-               ("deckwood_skills_" + std::to_string(::getpid()) + "_" + name)) {
-        std::filesystem::remove_all(path);
-    }
+    std::string path;
+    explicit SaveDir(const std::string& name) : path(test_folder("skills_" + name)) {}
     ~SaveDir() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
@@ -43,14 +38,11 @@ struct SaveDir {
 };
 
 inline ScriptRunner::Options options(const SaveDir& dir, std::uint64_t seed = 7) {
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.path.string();
-    o.game.seed = seed;
-    return o;
+    return game_options(dir.path, seed);
 }
 
 class Board {
-public:
+  public:
     explicit Board(const std::string& name, std::uint64_t seed = 7)
         : dir(name), r(options(dir, seed)) {}
 
@@ -151,6 +143,11 @@ public:
     }
     void tap(double x, double y) { r.tap(x, y); }
     void tap_skill(int pos) { tap(slot_x[pos], bar_y); }
+    // Arms the skill and, for a targeted one, taps the target.
+    void use_skill(int pos, double tx = -1, double ty = -1) {
+        tap_skill(pos);
+        if (tx >= 0) tap(tx, ty);
+    }
     // Shows the items panel, on the page of the item entry, and taps its slot.
     void use_item(int entry) {
         s().heros = 1;

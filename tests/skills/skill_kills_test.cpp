@@ -1,18 +1,9 @@
 // Skills that finish a card off: the kill step moves the hero onto an
 // adjacent victim and resolves it; a weapon used from afar resolves where it lies.
-#include "skills/card_skills.h"
 #include "skill_fixture.h"
+#include "skills/card_skills.h"
 
 using namespace skilltest;
-
-namespace {
-
-void use(Board& b, int pos, double tx = -1, double ty = -1) {
-    b.tap_skill(pos);
-    if (tx >= 0) b.tap(tx, ty);
-}
-
-} // namespace
 
 TEST(Warrior, BlowThatKillsMovesTheHeroOn) {
     Board b("warrior2kill");
@@ -20,7 +11,7 @@ TEST(Warrior, BlowThatKillsMovesTheHeroOn) {
     obj_card& foe = b.lay(hx, up_y, "creature", 10);
     b.s().mana = 25;
     double score = b.s().cardscore;
-    use(b, 2, hx, up_y);
+    b.use_skill(2, hx, up_y);
     EXPECT_EQ(foe.die, 1);
     EXPECT_EQ(b.hero().ygo, up_y);
     b.settle(200);
@@ -28,14 +19,13 @@ TEST(Warrior, BlowThatKillsMovesTheHeroOn) {
     EXPECT_EQ(b.s().cardscore, score + 1);
 }
 
-
 TEST(Assassin, ExecuteCostsHalfTheBlowFromHealth) {
     Board b("assassin1");
     b.open("spr_assasin");
     obj_card& foe = b.lay(right_x, hy, "creature", 9);
     b.s().shield = 10;
     b.s().mana = 15;
-    use(b, 1, right_x, hy);
+    b.use_skill(1, right_x, hy);
     EXPECT_EQ(b.s().life, 96);
     EXPECT_EQ(b.s().shield, 10);
     EXPECT_EQ(foe.caption, 0);
@@ -43,19 +33,17 @@ TEST(Assassin, ExecuteCostsHalfTheBlowFromHealth) {
     EXPECT_EQ(b.hero().xgo, right_x);
 }
 
-
 TEST(Wizard, DrainThatKillsHealsHalfTheHealthLeft) {
     Board b("wizard1kill");
     b.open("spr_wizard");
     obj_card& foe = b.lay(hx, down_y, "creature", 3);
     b.s().life = 50;
     b.s().mana = 15;
-    use(b, 1, hx, down_y);
+    b.use_skill(1, hx, down_y);
     EXPECT_EQ(foe.caption, 0);
     EXPECT_EQ(b.s().life, 52); // 3 / 2 rounded
     EXPECT_EQ(b.hero().ygo, down_y);
 }
-
 
 TEST(Master, WeaponFromAfarStrikesAroundItself) {
     Board b("master1", 3);
@@ -67,7 +55,7 @@ TEST(Master, WeaponFromAfarStrikesAroundItself) {
     (void)foe;
     b.s().mana = 15;
     double score = b.s().cardscore;
-    use(b, 1, left_x, down_y);
+    b.use_skill(1, left_x, down_y);
     EXPECT_EQ(sword.die, 1);
     EXPECT_EQ(victim.caption, 20);
     EXPECT_EQ(b.s().life, 100); // weapons never hurt the hero
@@ -80,4 +68,3 @@ TEST(Master, WeaponFromAfarStrikesAroundItself) {
     EXPECT_EQ(fresh.y, down_y);
     EXPECT_EQ(fresh.die, 0);
 }
-

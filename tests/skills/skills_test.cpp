@@ -1,18 +1,8 @@
 // Skill buttons and the eighteen skills, played on a real level board.
-#include "skills/card_skills.h"
 #include "skill_fixture.h"
+#include "skills/card_skills.h"
 
 using namespace skilltest;
-
-namespace {
-
-// Arms the skill and, for a targeted one, taps the target.
-void use(Board& b, int pos, double tx = -1, double ty = -1) {
-    b.tap_skill(pos);
-    if (tx >= 0) b.tap(tx, ty);
-}
-
-} // namespace
 
 TEST(SkillButtons, CostsFollowTheHeroAndTheDiscount) {
     Board b("costs");
@@ -140,7 +130,7 @@ TEST(Warrior, HalvingStrike) {
         b.open("spr_warrior");
         obj_card& foe = b.lay(right_x, hy, "creature", c.life);
         b.s().mana = 15;
-        use(b, 1, right_x, hy);
+        b.use_skill(1, right_x, hy);
         EXPECT_EQ(foe.caption, c.left) << c.life;
         EXPECT_EQ(b.s().skill, 0);
         b.settle(40);
@@ -159,7 +149,7 @@ TEST(Warrior, BlowOfHalfTheHealth) {
         obj_card& foe = b.lay(left_x, hy, "creature", c.foe);
         b.s().life = c.life;
         b.s().mana = 25;
-        use(b, 2, left_x, hy);
+        b.use_skill(2, left_x, hy);
         EXPECT_EQ(foe.caption, c.left) << c.life;
         EXPECT_EQ(b.s().life, c.life); // the hero loses nothing
     }
@@ -173,7 +163,7 @@ TEST(Warrior, LungeHitsTheWholeRowAndCostsOnce) {
     obj_card& behind = b.lay(left_x, hy, "creature", 30);
     obj_card& above = b.lay(right_x, up_y, "creature", 30);
     b.s().mana = 40;
-    use(b, 3, right_x, hy);
+    b.use_skill(3, right_x, hy);
     EXPECT_EQ(near.caption, 15);
     EXPECT_EQ(far.caption, 25);
     EXPECT_EQ(behind.caption, 30);
@@ -206,7 +196,7 @@ TEST(Assassin, ExecuteOnABossTradesBlows) {
     b.open("spr_assasin");
     obj_card& boss = b.lay(hx, down_y, "boss", 100);
     b.s().mana = 15;
-    use(b, 1, hx, down_y);
+    b.use_skill(1, hx, down_y);
     double d = 100 - boss.caption;
     EXPECT_GE(d, 5);
     EXPECT_LE(d, 20);
@@ -220,7 +210,7 @@ TEST(Assassin, SwapTradesPlacesWithoutOpening) {
     obj_card& potion = b.lay(left_x, hy, "heal", 10);
     b.s().mana = 10;
     double score = b.s().cardscore;
-    use(b, 2, left_x, hy);
+    b.use_skill(2, left_x, hy);
     b.settle(60);
     EXPECT_EQ(b.hero().x, left_x);
     EXPECT_EQ(potion.x, hx);
@@ -234,7 +224,7 @@ TEST(Assassin, ManaStrikeSpendsAllTheMana) {
     b.open("spr_assasin");
     obj_card& foe = b.lay(hx, up_y, "creature", 50);
     b.s().mana = 42;
-    use(b, 3, hx, up_y);
+    b.use_skill(3, hx, up_y);
     EXPECT_EQ(foe.caption, 8);
     b.settle(80);
     EXPECT_EQ(b.s().mana, 0);
@@ -279,13 +269,13 @@ TEST(Ranger, LongShotReachesAnyCard) {
     b.open("spr_ranger", true);
     obj_card& foe = b.lay(far_left_x, down_y, "creature", 25);
     b.s().mana = 20;
-    use(b, 2, far_left_x, down_y);
+    b.use_skill(2, far_left_x, down_y);
     EXPECT_EQ(foe.caption, 5);
     obj_card& weak = b.lay(far_right_x, up_y, "creature", 12);
     int weak_id = weak.id();
     b.settle(40);
     b.s().mana = 20;
-    use(b, 2, far_right_x, up_y);
+    b.use_skill(2, far_right_x, up_y);
     EXPECT_EQ(weak.caption, 0);
     b.settle(120);
     // Killed from afar: it died where it lay, a new card took its place and
@@ -321,7 +311,7 @@ TEST(Wizard, DrainHealsHalfTheDamage) {
     obj_card& foe = b.lay(right_x, hy, "creature", 100);
     b.s().life = 50;
     b.s().mana = 15;
-    use(b, 1, right_x, hy);
+    b.use_skill(1, right_x, hy);
     double d = 100 - foe.caption;
     EXPECT_GE(d, 5);
     EXPECT_LE(d, 20);
@@ -335,7 +325,7 @@ TEST(Wizard, ExchangeRedealsTheCardInPlace) {
     c.color = 255;
     double bads = b.s().bads, items = b.s().items, puse = b.s().puse;
     b.s().mana = 20;
-    use(b, 2, left_x, hy);
+    b.use_skill(2, left_x, hy);
     EXPECT_EQ(c.die, 0);
     EXPECT_NE(c.color, 255); // another group
     EXPECT_EQ(c.skiller, 0);
@@ -352,7 +342,7 @@ TEST(Wizard, ExchangeRefusesBossesAndAnEmptyDeck) {
         if (!boss) b.s().bads = b.s().items = b.s().puse = 0;
         b.s().mana = 20;
         b.sounds();
-        use(b, 2, hx, up_y);
+        b.use_skill(2, hx, up_y);
         EXPECT_EQ(Board::count(b.sounds(), "s_error"), 1) << boss;
         EXPECT_EQ(b.s().skill, 0);
         EXPECT_EQ(c.effect, boss ? "boss" : "creature");
@@ -527,11 +517,11 @@ TEST(SkillsOnBosses, TargetedSkillsTakeBosses) {
         int pos;
         double x, y, life, left;
     } cases[] = {
-        {"spr_warrior", 1, right_x, hy, 60, 40},  // above 40: loses 20
-        {"spr_warrior", 1, right_x, hy, 30, 15},  // at most 40: halved
-        {"spr_warrior", 2, hx, up_y, 80, 45},     // half of 100 health, at most 35
+        {"spr_warrior", 1, right_x, hy, 60, 40},   // above 40: loses 20
+        {"spr_warrior", 1, right_x, hy, 30, 15},   // at most 40: halved
+        {"spr_warrior", 2, hx, up_y, 80, 45},      // half of 100 health, at most 35
         {"spr_ranger", 2, left_x, down_y, 50, 30}, // any distance
-        {"spr_assasin", 3, hx, down_y, 90, 50},   // the hero's 40 mana
+        {"spr_assasin", 3, hx, down_y, 90, 50},    // the hero's 40 mana
     };
     for (auto& c : cases) {
         Board b(std::string("boss_") + c.hero);
