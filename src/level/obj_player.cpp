@@ -292,7 +292,7 @@ void obj_player::decide_outcome() {
 // ---- Pointer.
 
 void obj_player::global_released() {
-    // PAUSE MENU: a release within 41 of the pause menu's info button keeps the long press.
+    // A release anywhere ends the long press.
     goinfo = 0;
 }
 
