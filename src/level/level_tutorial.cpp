@@ -7,12 +7,12 @@
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
-#include "level/level_services.h"
 #include "level/obj_card.h"
 #include "level/obj_cardsleft.h"
 #include "level/obj_leftcap.h"
 #include "level/obj_manacap.h"
 #include "level/obj_player.h"
+#include "services/services.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void mark_mana(Game& g) {
     if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
 }
 void unlock_tutorial_done(Game& g) {
-    level_achievement_unlock(g, 0);
+    achievement_unlock(g, 0);
 }
 
 constexpr TapLesson tap_lessons[] = {
