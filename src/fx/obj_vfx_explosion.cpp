@@ -40,8 +40,7 @@ void obj_vfx_explosion::create() {
             continue;
         c->caption = std::max(0.0, c->caption - loss);
         sfx_number(g, *c, -1, loss);
-        c->col1 = eng::c_red;
-        c->colamount = 0;
+        c->flash(eng::c_red);
         cue_hit_flash(g, c->x, c->y);
     }
 }
@@ -67,8 +66,7 @@ void obj_vfx_explosion::step() {
             g.gs.shield -= loss; // a shield driven below 0 spills into health next frame
         }
         sfx_number(g, *hero, -1, loss);
-        hero->col1 = eng::c_red;
-        hero->colamount = 0;
+        hero->flash(eng::c_red);
         cue_hit_flash(g, hero->x, hero->y);
     }
     if (++life >= longest_life) destroy();

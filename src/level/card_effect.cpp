@@ -15,15 +15,8 @@
 namespace {
 
 // Rounds down, forgiving the last bit of a product of tenths (10 x 1.3 is 26).
-double floor_whole(double v) { return std::floor(v + 1e-9); }
-
-void flash(obj_card& c, eng::Colour col) {
-    c.col1 = col;
-    c.colamount = 0;
-}
-void flash(obj_player& h, eng::Colour col) {
-    h.col1 = col;
-    h.colamount = 0;
+double floor_whole(double v) {
+    return std::floor(v + 1e-9);
 }
 
 // The card feedback goes to: the one under the pointer, or the confused
@@ -44,11 +37,11 @@ void creature_fight(Game& g, obj_card& self, obj_player* hero) {
     hit_hero(g, d);
     if (hero) {
         sfx_number(g, *hero, -1, d);
-        flash(*hero, eng::c_red);
+        hero->flash(eng::c_red);
         if (g.gs.effect == "burn") cue_hit_flash(g, hero->x, hero->y);
     }
     sfx_number(g, self, -1, self.caption);
-    flash(self, eng::c_red);
+    self.flash(eng::c_red);
 }
 
 void boss_blow(Game& g, obj_card& self, obj_player* hero) {
@@ -62,10 +55,10 @@ void boss_blow(Game& g, obj_card& self, obj_player* hero) {
     if (g.gs.effect == "burn") taken *= g.gs.effectdmg;
     taken = floor_whole(taken / c);
     hit_hero(g, taken);
-    flash(self, eng::c_red);
+    self.flash(eng::c_red);
     sfx_number(g, self, -1, dealt);
     if (hero) {
-        flash(*hero, eng::c_red);
+        hero->flash(eng::c_red);
         sfx_number(g, *hero, -1, taken);
         hero->xgo = hero->xgoact; // a blow never moves the hero
         hero->ygo = hero->ygoact;
@@ -77,7 +70,7 @@ void heal(Game& g, obj_player* hero, double amount) {
     heal_flash(g);
     g.audio().play("s_potion", false, 1, 1);
     if (hero) {
-        flash(*hero, eng::c_green);
+        hero->flash(eng::c_green);
         sfx_number(g, *hero, 1, amount);
     }
 }
@@ -88,18 +81,30 @@ void mystery(Game& g, obj_card& fb, obj_player* hero) {
     switch (r) {
     case 0:
     case 1:
-    case 2: heal(g, hero, 5 + 10 * double(r)); break;
+    case 2:
+        heal(g, hero, 5 + 10 * double(r));
+        break;
     case 3:
     case 4:
-        flash(fb, eng::c_yellow);
+        fb.flash(eng::c_yellow);
         g.audio().play("s_manajar", false, 1, 1);
         drop_manaorbs(g, fb.x, fb.y, r == 3 ? 1 : 2);
         break;
-    case 5: set_status(g, "poison", 5, duration); break;
-    case 6: set_status(g, "burn", g.random().choose({1.1, 1.2, 1.3, 1.4, 1.5}), duration); break;
-    case 7: set_status(g, "confusion", 0, duration); break;
-    case 8: set_status(g, "blindness", 0, duration); break;
-    default: set_status(g, "paralyze", 0, duration); break;
+    case 5:
+        set_status(g, "poison", 5, duration);
+        break;
+    case 6:
+        set_status(g, "burn", g.random().choose({1.1, 1.2, 1.3, 1.4, 1.5}), duration);
+        break;
+    case 7:
+        set_status(g, "confusion", 0, duration);
+        break;
+    case 8:
+        set_status(g, "blindness", 0, duration);
+        break;
+    default:
+        set_status(g, "paralyze", 0, duration);
+        break;
     }
 }
 
@@ -115,7 +120,7 @@ void weapon_strike(Game& g, obj_card& self, bool axe) {
         if (t->effect != "creature" && t->effect != "boss" && t->effect != "tree") continue;
         if (t->x != t->xgoact) continue; // sliding sideways: out of reach
         t->caption = std::max(0.0, t->caption - self.caption);
-        flash(*t, eng::c_red);
+        t->flash(eng::c_red);
         sfx_number(g, *t, -1, self.caption);
         cue_sword_hit(g, t->x, t->y);
         g.audio().play(axe ? "s_axe" : "s_sword", false, 1, 1);
@@ -171,22 +176,22 @@ void card_effect(Game& g, obj_card& self) {
     } else if (kind == "shield") {
         g.gs.shield += self.caption;
         if (hero) {
-            flash(*hero, eng::c_silver);
+            hero->flash(eng::c_silver);
             cue_shield(g, hero->x, hero->y);
         } else {
             g.audio().play("s_shield", false, 1, 1);
         }
     } else if (kind == "coin") {
         obj_card& fb = feedback_card(g, self);
-        flash(fb, eng::c_yellow);
+        fb.flash(eng::c_yellow);
         drop_coins(g, fb.x, fb.y, int(std::max(0.0, self.caption)));
     } else if (kind == "bonus") {
         obj_card& fb = feedback_card(g, self);
-        flash(fb, eng::c_yellow);
+        fb.flash(eng::c_yellow);
         drop_item(g, fb.x, fb.y, int(self.card));
     } else if (kind == "mana") {
         obj_card& fb = feedback_card(g, self);
-        flash(fb, eng::c_yellow);
+        fb.flash(eng::c_yellow);
         g.audio().play("s_manajar", false, 1, 1);
         drop_manaorbs(g, fb.x, fb.y, int(std::floor(std::max(0.0, self.caption) / 5)));
     } else if (kind == "poison") {
@@ -200,7 +205,7 @@ void card_effect(Game& g, obj_card& self) {
         }
     } else if (kind == "bomb") {
         bomb_blast(g, self.x, self.y);
-        flash(self, eng::c_red);
+        self.flash(eng::c_red);
     }
     // "tree", "" and anything else do nothing of their own.
 

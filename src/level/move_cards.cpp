@@ -16,7 +16,9 @@ namespace {
 constexpr double col_step = 224, row_top = 352, row_mid = 608, row_bottom = 864;
 constexpr double near_place = 2; // how close to a grid place counts as standing on it
 
-bool at(double v, double want) { return std::abs(v - want) < near_place; }
+bool at(double v, double want) {
+    return std::abs(v - want) < near_place;
+}
 
 // The card that is at, or on its way to, a board place: the card whose
 // destination is nearest. Cards being opened or removed are not part of the
@@ -41,7 +43,9 @@ void slide(Game& g, double fx, double fy, double tx, double ty) {
     }
 }
 
-void deal(Game& g, double x, double y) { g.create<obj_card>(x, y); }
+void deal(Game& g, double x, double y) {
+    g.create<obj_card>(x, y);
+}
 
 // A column closes up along its length toward the old place (the hero leaves
 // it sideways): the new card comes in at the far end.
@@ -74,7 +78,9 @@ int wide_column(Game& g, double x) {
     return -1;
 }
 
-bool on_row(double y) { return at(y, row_top) || at(y, row_mid) || at(y, row_bottom); }
+bool on_row(double y) {
+    return at(y, row_top) || at(y, row_mid) || at(y, row_bottom);
+}
 
 void move_cards_wide(Game& g, obj_player& hero, int dir) {
     const double ox = hero.xgoact, oy = hero.ygoact;
@@ -130,14 +136,12 @@ void count_down_bombs(Game& g, obj_player& hero) {
             c->caption -= 1;
             sfx_number(g, *c, -1, 1);
             g.audio().play("s_beepbomb", false, 1, 1.6 - 0.2 * c->caption);
-            c->col1 = eng::merge_colour(eng::c_yellow, eng::c_red, 1 - 0.2 * c->caption);
-            c->colamount = 0;
+            c->flash(eng::merge_colour(eng::c_yellow, eng::c_red, 1 - 0.2 * c->caption));
         } else {
             // It dies in place at 0 on its own step and a new card is dealt there.
             c->caption = 0;
             bomb_blast(g, c->x, c->y);
-            c->col1 = eng::c_red;
-            c->colamount = 0;
+            c->flash(eng::c_red);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_bar : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_bar"; }
     void create() override;
     void step() override;
@@ -13,3 +13,8 @@ public:
     static constexpr double width = 704, height = 52;
     double aph = 0; // the bar-end picture's alpha
 };
+
+// A bar of the level's counters: frame `under` of its picture, the fill
+// (frame 1) cut to `share` (0..1) of `width`, then frame `over` on top.
+void draw_level_bar(Game& g, int picture, double x, double y, double width, double height,
+                    double share, int under, int over, eng::Colour fill);

@@ -23,30 +23,21 @@
 
 namespace {
 
-enum Timers { deal_timer = 0, info_timer = 1, coin_timer = 2, mana_timer = 3 };
+enum Timers { deal_timer = 0, coin_timer = 2, mana_timer = 3 }; // 1 is the long press
 
 constexpr double tol = 1e-6;
 
-bool is_weapon(const obj_card& c) { return c.card == 81 || c.card == 82 || c.effect == "sword" || c.effect == "axe"; }
-bool is_creature(const obj_card& c) { return c.effect == "creature"; }
-bool is_tree(const obj_card& c) { return c.effect == "tree"; }
-bool is_second_boss(double card) { return card == 168 || card == 166 || card == 169 || card == 170; }
-
-// `n` mana orbs a card leaves behind, flying from (x, y).
-void drop_mana_orbs(Game& g, double x, double y, int n) { drop_manaorbs(g, x, y, n); }
-
-// One step of an eased slide along one axis: moves by a fixed eighth of the
-// slide and lands exactly on the target.
-bool slide_axis(double& pos, double go, double& act) {
-    if (go == act) return false;
-    double step = (go - act) / 8;
-    if (std::fabs(pos - go) > tol) pos += step;
-    if ((go - pos) * (go - act) <= tol) {
-        pos = go;
-        act = go;
-        return true;
-    }
-    return false;
+bool is_weapon(const obj_card& c) {
+    return c.card == 81 || c.card == 82 || c.effect == "sword" || c.effect == "axe";
+}
+bool is_creature(const obj_card& c) {
+    return c.effect == "creature";
+}
+bool is_tree(const obj_card& c) {
+    return c.effect == "tree";
+}
+bool is_second_boss(double card) {
+    return card == 168 || card == 166 || card == 169 || card == 170;
 }
 
 } // namespace
@@ -65,7 +56,8 @@ void obj_card::create() {
     // On the 9-card board the outer columns hold no cards.
     if (s.biggame < 0.5)
         for (obj_nocard* m : g.all<obj_nocard>())
-            if (std::fabs(m->x - x) < board::col_gap / 2 && std::fabs(m->y - y) < board::row_gap / 2)
+            if (std::fabs(m->x - x) < board::col_gap / 2 &&
+                std::fabs(m->y - y) < board::row_gap / 2)
                 destroy();
 
     // Opening deal: the cards leave the pile five frames apart, the last created first.
@@ -91,13 +83,20 @@ void obj_card::create() {
         caption += 5 * per_level;
         caption = level_round(caption + caption * event / 100);
     };
-    if (card == 81) upgrade(s.maxsword, s.swordevent);
-    else if (card == 82) upgrade(s.maxaxe, s.axeevent);
-    else if (card == 77) upgrade(s.maxcshield, s.shieldevent);
-    else if (card == 69 || card == 266) upgrade(s.maxpotion, s.potionevent);
-    else if (card == 73 && is_bonus_level(s)) caption = double(g.random().irandom_range(1, 5));
-    else if (card == 212) caption = level_round(s.life * g.random().random_range(0.25, 0.8));
-    else if (card == 88) caption = double(g.random().choose({2, 3, 4, 5}));
+    if (card == 81)
+        upgrade(s.maxsword, s.swordevent);
+    else if (card == 82)
+        upgrade(s.maxaxe, s.axeevent);
+    else if (card == 77)
+        upgrade(s.maxcshield, s.shieldevent);
+    else if (card == 69 || card == 266)
+        upgrade(s.maxpotion, s.potionevent);
+    else if (card == 73 && is_bonus_level(s))
+        caption = double(g.random().irandom_range(1, 5));
+    else if (card == 212)
+        caption = level_round(s.life * g.random().random_range(0.25, 0.8));
+    else if (card == 88)
+        caption = double(g.random().choose({2, 3, 4, 5}));
     if (card == 217) color = colour_yellow_card;
 
     // Into the pile, at half size.
@@ -172,7 +171,7 @@ void obj_card::timer(int i) {
         }
     } else if (i == mana_timer) {
         if (s.burny != 0) {
-            drop_mana_orbs(g, x, y, 1);
+            drop_manaorbs(g, x, y, 1);
             auto& ring = g.create<obj_vfx_circleboss>(x, y);
             ring.tint = eng::c_cyan;
             set_timer(mana_timer, 20);
@@ -186,8 +185,10 @@ void obj_card::step() {
     const GameState& s = gs();
 
     // Hover grows the picture while the pointer rests on a live card.
-    if (!hovered()) over = 0;
-    else if (die < 0.5 && s.msj < 0.5) over = std::min(0.2, over + 0.05);
+    if (!hovered())
+        over = 0;
+    else if (die < 0.5 && s.msj < 0.5)
+        over = std::min(0.2, over + 0.05);
 
     if (die < 0.5) {
         step_alive();
@@ -195,7 +196,7 @@ void obj_card::step() {
         step_dying();
     }
     if (!alive()) return;
-    colamount = std::min(1.0, colamount + 0.05);
+    advance_tint();
     if (caption < 0) caption = 0;
     depth = -y;
 }
@@ -223,8 +224,8 @@ void obj_card::step_alive() {
         }
     }
     if (mov == 2) {
-        slide_axis(x, xgo, xgoact);
-        slide_axis(y, ygo, ygoact);
+        slide_x();
+        slide_y();
     }
     // A card brought to 0 at rest dies where it lies and is replaced.
     if (caption <= 0 && effect != "campfire" && mov == 2 && x == xgoact && y == ygoact) {
@@ -286,7 +287,10 @@ void obj_card::step_dying() {
         if (!boss_died) {
             boss_died = true;
             if (is_second_boss(card))
-                level_achievement_unlock(g, card == 168 ? 1 : card == 166 ? 2 : card == 169 ? 3 : 4);
+                level_achievement_unlock(g, card == 168   ? 1
+                                            : card == 166 ? 2
+                                            : card == 169 ? 3
+                                                          : 4);
             set_timer(coin_timer, 10);
             set_timer(mana_timer, 20);
             burn = 1;
@@ -321,36 +325,39 @@ void obj_card::step_dying() {
 void obj_card::remove_dead() {
     Game& g = game();
     if (hero_alive(g)) {
-        if (is_creature(*this)) drop_mana_orbs(g, x, y, 1);
-        else if (is_tree(*this)) drop_mana_orbs(g, x, y, int(g.random().irandom_range(2, 3)));
+        if (is_creature(*this))
+            drop_manaorbs(g, x, y, 1);
+        else if (is_tree(*this))
+            drop_manaorbs(g, x, y, int(g.random().irandom_range(2, 3)));
     } else {
         g.audio().play("s_cardie", false, 1, 1);
     }
     destroy();
 }
 
-bool obj_card::is_boss() const { return effect == "boss" || is_boss_card(card); }
+bool obj_card::is_boss() const {
+    return effect == "boss" || is_boss_card(card);
+}
 
 // ---- Pointer.
 
 bool obj_card::hit(double px, double py) const {
     double sx = std::max(std::fabs(xscale), std::fabs(yscale));
-    return std::fabs(px - x) <= board::card_w / 2 * sx && std::fabs(py - y) <= board::card_h / 2 * sx;
+    return std::fabs(px - x) <= board::card_w / 2 * sx &&
+           std::fabs(py - y) <= board::card_h / 2 * sx;
 }
 
 void obj_card::entered() {
     if (gs().msj < 0.5) over = std::min(0.2, over + 0.05);
 }
 
-void obj_card::left() { over = 0; }
-
-void obj_card::pressed() {
-    if (gs().msj > 0.5) return;
-    goinfo = 1;
-    set_timer(info_timer, 30);
+void obj_card::left() {
+    over = 0;
 }
 
-void obj_card::global_released() { goinfo = 0; }
+void obj_card::global_released() {
+    goinfo = 0;
+}
 
 void obj_card::global_pressed() {
     Game& g = game();
@@ -369,10 +376,7 @@ void obj_card::global_pressed() {
         mov = 2;
         s.canclick = 1;
     }
-    if (mov == 2) {
-        if (xgo != xgoact) x = xgo;
-        if (ygo != ygoact) y = ygo;
-    }
+    if (mov == 2) snap_slide();
 }
 
 bool obj_card::next_to_hero() const {
@@ -441,7 +445,7 @@ void obj_card::open_from_tap(obj_player& h) {
         // The hero stumbles onto a random neighbour.
         for (int tries = 0; tries < 10000; ++tries) {
             obj_card* c = g.nearest<obj_card>(h.x + g.random().random_range(-280, 280),
-                                               h.y + g.random().random_range(-280, 280));
+                                              h.y + g.random().random_range(-280, 280));
             if (c && c->next_to_hero() && c->mov == 2 && c->die < 0.5) {
                 target = c;
                 break;

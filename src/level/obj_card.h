@@ -1,16 +1,14 @@
 #pragma once
 // A card on the level's board: dealt from the deck pile, flies to its place,
 // turns face up, slides as the board closes up, dies and is replaced.
-#include "cards/card_data.h"
-#include "game/game.h"
+#include "level/board_piece.h"
 
-class obj_card : public GameEntity, public CardData {
-public:
+class obj_card : public BoardPiece {
+  public:
     const char* kind() const override { return "obj_card"; }
     void create() override;
     void step() override;
     void draw() override {} // cards are drawn by the hero, in board order
-    void pressed() override;
     void released() override;
     void entered() override;
     void left() override;
@@ -26,24 +24,19 @@ public:
     bool next_to_hero() const;
 
     double captionfull = 1;
-    double color = 16777215;
     double mov = 0; // 0 in the pile, 1 flying, 2 in place
-    double xgo = 0, ygo = 0, xgoact = 0, ygoact = 0;
     double xst = 0;
-    double die = 0;
     double over = 0;
-    double goinfo = 0;
     double skiller = 0;
     double mimicimg = 0;
     double burn = 0;
-    double col1 = 16777215, col2 = 16777215, colamount = 1;
     double lastcolor = 0; // colour tried last by a re-draw
     // Once-only flags of a dying card.
     bool weapon_credited = false, kill_registered = false, counted = false, combo_checked = false;
     bool boss_died = false;
     bool isnew = false, new_shown = false; // first sighting
 
-private:
+  private:
     void step_alive();
     void step_dying();
     void land();

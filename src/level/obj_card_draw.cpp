@@ -26,17 +26,10 @@ double card_frame(const obj_card& c, const GameState& s) {
 void obj_card::draw_card() {
     Game& g = game();
     const GameState& s = gs();
-    CardLook look;
-    look.x = x;
-    look.y = y;
-    look.xscale = xscale;
-    look.yscale = yscale;
+    CardLook look = this->look();
     look.picture = int(card);
     look.frame = card_frame(*this, s);
     look.over = over;
-    look.tint = double(eng::merge_colour(eng::to_colour(col1), eng::to_colour(col2), colamount));
-    look.back = color;
-    look.alpha = alpha;
     if (burn > 0.5) {
         // A dead boss burns away from the bottom.
         look.cut = s.burny;

@@ -1,8 +1,7 @@
 #include "level/obj_manabar.h"
 
-#include <algorithm>
-
 #include "level/level_services.h"
+#include "level/obj_bar.h"
 
 void obj_manabar::create() {
     picture = game().pictures().number("spr_manabar");
@@ -29,13 +28,9 @@ void obj_manabar::step() {
 }
 
 void obj_manabar::draw() {
-    Game& g = game();
     const GameState& s = gs();
-    eng::Draw& d = g.draw();
-    const double share = s.supermana > 0 ? std::clamp(s.mana / s.supermana, 0.0, 1.0) : 0;
-    d.sprite_ext(picture, 2, x, y, 1, 1, 0, eng::c_white, 1);
-    if (share > 0) d.sprite_part(picture, 1, 0, 0, width * share, height, x, y, 1, 1, eng::c_white, 1);
-    d.sprite_ext(picture, 0, x, y, 1, 1, 0, eng::c_white, 1);
+    draw_level_bar(game(), picture, x, y, width, height, s.supermana > 0 ? s.mana / s.supermana : 0,
+                   2, 0, eng::c_white);
 }
 
 void obj_manabar::fields(eng::FieldSink& out) const {

@@ -14,17 +14,18 @@
 
 namespace {
 
-enum Timers { entry_timer = 0, info_timer = 1 };
+enum Timers { entry_timer = 0 }; // 1 is the long press
 constexpr double tol = 1e-6;
 
-double life_bonus(const GameState& s) { return s.ring[1] + s.lifeinc + s.lifeevent; }
-double shield_bonus(const GameState& s) { return s.ring[2] + s.shieldinc + s.shieldevent; }
-double mana_bonus(const GameState& s) { return s.ring[3] + s.manainc + s.manaevent; }
-
-// 15 coin pickups worth 10 coins each fly from (x, y).
-void bonus_level_coins(Game& g, double x, double y) { drop_coins(g, x, y, 15, 10); }
-// A healing flash on the hero.
-void healing_flash(Game& g, double, double) { heal_flash(g); }
+double life_bonus(const GameState& s) {
+    return s.ring[1] + s.lifeinc + s.lifeevent;
+}
+double shield_bonus(const GameState& s) {
+    return s.ring[2] + s.shieldinc + s.shieldevent;
+}
+double mana_bonus(const GameState& s) {
+    return s.ring[3] + s.manainc + s.manaevent;
+}
 
 // Campfires next to the hero warm it when it finishes a move.
 void warm_by_campfires(Game& g, obj_player& h, bool sideways) {
@@ -39,8 +40,7 @@ void warm_by_campfires(Game& g, obj_player& h, bool sideways) {
             c->caption -= 1;
             s.life += 5;
         }
-        c->col1 = 4235519;
-        c->colamount = 0;
+        c->flash(4235519);
     }
 }
 
@@ -49,8 +49,10 @@ void pan_board(Game& g, obj_player& h) {
     GameState& s = g.gs;
     double dx = 0;
     if (s.movecards == 1) {
-        if (h.x > 500 && s.cardsx > -96) dx = -8;
-        else if (h.x < 480 && s.cardsx < 96) dx = 8;
+        if (h.x > 500 && s.cardsx > -96)
+            dx = -8;
+        else if (h.x < 480 && s.cardsx < 96)
+            dx = 8;
     } else if (s.cardsx != 0) {
         dx = s.cardsx > 0 ? -8 : 8;
     }
@@ -67,25 +69,28 @@ void pan_board(Game& g, obj_player& h) {
     }
 }
 
-// One step of an eased move along one axis (an eighth of the move per frame).
-bool move_axis(double& pos, double go, double& act) {
-    if (go == act) return false;
-    if (std::fabs(pos - go) > tol) pos += (go - act) / 8;
-    if ((go - pos) * (go - act) <= tol) {
-        pos = go;
-        act = go;
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
-double raised_maximum(double base, double percent) { return level_round(base + base / 100 * percent); }
+double raised_maximum(double base, double percent) {
+    return level_round(base + base / 100 * percent);
+}
 
-double obj_player::max_life() const { return raised_maximum(gs().maxlife, life_bonus(gs())); }
-double obj_player::max_shield() const { return raised_maximum(gs().maxshield, shield_bonus(gs())); }
-double obj_player::max_mana() const { return raised_maximum(gs().maxmana, mana_bonus(gs())); }
+obj_player::obj_player() {
+    xgo = xgoact = board::centre_x;
+    ygo = ygoact = board::centre_y;
+    color = 8388608;
+    col1 = col2 = hero_resting_tint;
+}
+
+double obj_player::max_life() const {
+    return raised_maximum(gs().maxlife, life_bonus(gs()));
+}
+double obj_player::max_shield() const {
+    return raised_maximum(gs().maxshield, shield_bonus(gs()));
+}
+double obj_player::max_mana() const {
+    return raised_maximum(gs().maxmana, mana_bonus(gs()));
+}
 
 void obj_player::create() {
     GameState& s = gs();
@@ -124,7 +129,7 @@ void obj_player::timer(int i) {
             s.tutorial = 27;
             s.life = s.maxlife;
             g.audio().play("s_potion", false, 1, 1);
-            healing_flash(g, x, y);
+            heal_flash(g);
         }
     }
 }
@@ -173,8 +178,8 @@ void obj_player::step() {
         if (mov == -1) xscale = std::max(-1.0, xscale - 0.1);
     }
     if (mov == -1) {
-        if (move_axis(x, xgo, xgoact)) warm_by_campfires(g, *this, true);
-        if (move_axis(y, ygo, ygoact)) warm_by_campfires(g, *this, false);
+        if (slide_x()) warm_by_campfires(g, *this, true);
+        if (slide_y()) warm_by_campfires(g, *this, false);
     }
 
     // The level has ended: the hero turns back, then the outcome is decided.
@@ -186,7 +191,7 @@ void obj_player::step() {
             decide_outcome();
         }
     }
-    colamount = std::min(1.0, colamount + 0.05);
+    advance_tint();
 
     if (s.life <= 0) {
         die = 1;
@@ -215,7 +220,7 @@ void obj_player::step() {
         s.cardscore = s.cardsleft;
         die = 1;
         if (win == 0) {
-            if (is_bonus_level(s)) bonus_level_coins(g, x, y);
+            if (is_bonus_level(s)) drop_coins(g, x, y, 15, 10); // 15 pickups worth 10 coins each
             g.audio().play("s_win", false, 1, 1);
             win = 1;
         }
@@ -227,7 +232,8 @@ void obj_player::step() {
         s.effectsub = 0;
     }
     if (s.tutorial < 20) tutorial_mark_neighbours(g);
-    if (mov == -1 && x == xgo && y == ygo && x == xgoact && y == ygoact) tutorial_hero_at_rest(g, *this);
+    if (mov == -1 && x == xgo && y == ygo && x == xgoact && y == ygoact)
+        tutorial_hero_at_rest(g, *this);
 }
 
 void obj_player::developer_keys() {
@@ -285,12 +291,6 @@ void obj_player::decide_outcome() {
 
 // ---- Pointer.
 
-void obj_player::pressed() {
-    if (gs().msj > 0.5) return;
-    goinfo = 1;
-    set_timer(info_timer, 30);
-}
-
 void obj_player::global_released() {
     // PAUSE MENU: a release within 41 of the pause menu's info button keeps the long press.
     goinfo = 0;
@@ -298,8 +298,7 @@ void obj_player::global_released() {
 
 void obj_player::global_pressed() {
     if (gs().gamestarted < 0.5 || mov != -1) return;
-    if (xgo != xgoact) x = xgo;
-    if (ygo != ygoact) y = ygo;
+    snap_slide();
 }
 
 bool obj_player::hit(double px, double py) const {
@@ -311,15 +310,7 @@ bool obj_player::hit(double px, double py) const {
 void obj_player::draw() {
     Game& g = game();
     const GameState& s = gs();
-    CardLook look;
-    look.x = x;
-    look.y = y;
-    look.xscale = xscale;
-    look.yscale = yscale;
-    look.picture = picture;
-    look.tint = double(eng::merge_colour(eng::to_colour(col1), eng::to_colour(col2), colamount));
-    look.back = color;
-    look.alpha = alpha;
+    const CardLook look = this->look();
     draw_card_body(g, look);
     if (xscale < 0) {
         if (!s.effect.empty())

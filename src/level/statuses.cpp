@@ -26,10 +26,7 @@ void status_upkeep(Game& g, obj_card& resolved) {
         ring = eng::c_purple;
     } else if (e == "burn") {
         rest(eng::c_red);
-        if (hero) {
-            hero->col1 = eng::c_orange;
-            hero->colamount = 0;
-        }
+        if (hero) hero->flash(eng::c_orange);
         s.effectsub = 1;
         ring = eng::c_orange;
     } else if (e == "freezing") {

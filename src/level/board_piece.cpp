@@ -1,0 +1,49 @@
+#include "level/board_piece.h"
+
+#include <algorithm>
+#include <cmath>
+
+void BoardPiece::pressed() {
+    if (gs().msj > 0.5) return;
+    goinfo = 1;
+    set_timer(info_timer, 30);
+}
+
+void BoardPiece::advance_tint() {
+    colamount = std::min(1.0, colamount + 0.05);
+}
+
+double BoardPiece::blended_tint() const {
+    return double(eng::merge_colour(eng::to_colour(col1), eng::to_colour(col2), colamount));
+}
+
+bool BoardPiece::slide_axis(double& pos, double go, double& act) {
+    constexpr double tol = 1e-6;
+    if (go == act) return false;
+    if (std::fabs(pos - go) > tol) pos += (go - act) / 8;
+    if ((go - pos) * (go - act) <= tol) {
+        // Lands exactly on the target.
+        pos = go;
+        act = go;
+        return true;
+    }
+    return false;
+}
+
+void BoardPiece::snap_slide() {
+    if (xgo != xgoact) x = xgo;
+    if (ygo != ygoact) y = ygo;
+}
+
+CardLook BoardPiece::look() const {
+    CardLook l;
+    l.x = x;
+    l.y = y;
+    l.xscale = xscale;
+    l.yscale = yscale;
+    l.picture = picture;
+    l.tint = blended_tint();
+    l.back = color;
+    l.alpha = alpha;
+    return l;
+}
