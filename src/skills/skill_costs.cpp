@@ -2,43 +2,46 @@
 
 #include <cmath>
 
+#include <iterator>
+
 #include "game/game.h"
+#include "state/profile.h"
 
 namespace {
-struct HeroRow {
-    SkillHero hero;
-    const char* name;
-    double card;
-};
-constexpr HeroRow heroes[] = {
-    {SkillHero::warrior, "spr_warrior", 36}, {SkillHero::assassin, "spr_assasin", 38},
-    {SkillHero::ranger, "spr_ranger", 39},   {SkillHero::wizard, "spr_wizard", 40},
-    {SkillHero::heavy, "spr_heavy", 42},     {SkillHero::master, "spr_master", 43},
-};
+// The profile's hero list is in the order of SkillHero, from the warrior on.
+constexpr int hero_count = int(std::size(hero_kinds));
+static_assert(hero_count == int(SkillHero::master));
+static_assert(hero_kinds[0].card == 36 && hero_kinds[hero_count - 1].card == 43);
+
+SkillHero hero_at(int i) {
+    return SkillHero(i + 1);
+}
+const HeroKind* kind_of(SkillHero hero) {
+    int i = int(hero) - 1;
+    return i >= 0 && i < hero_count ? &hero_kinds[i] : nullptr;
+}
 } // namespace
 
 SkillHero skill_hero_of_card(double card) {
-    for (auto& h : heroes)
-        if (h.card == card) return h.hero;
+    for (int i = 0; i < hero_count; ++i)
+        if (hero_kinds[i].card == card) return hero_at(i);
     return SkillHero::none;
 }
 
 SkillHero skill_hero_of_name(std::string_view picture_name) {
-    for (auto& h : heroes)
-        if (picture_name == h.name) return h.hero;
+    for (int i = 0; i < hero_count; ++i)
+        if (picture_name == hero_kinds[i].picture) return hero_at(i);
     return SkillHero::none;
 }
 
 const char* skill_hero_name(SkillHero hero) {
-    for (auto& h : heroes)
-        if (h.hero == hero) return h.name;
-    return "";
+    const HeroKind* k = kind_of(hero);
+    return k ? k->picture : "";
 }
 
 double skill_hero_card(SkillHero hero) {
-    for (auto& h : heroes)
-        if (h.hero == hero) return h.card;
-    return 0;
+    const HeroKind* k = kind_of(hero);
+    return k ? k->card : 0;
 }
 
 double skill_base_cost(Game& g, std::string_view hero_picture, int pos) {

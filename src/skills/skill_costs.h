@@ -1,6 +1,7 @@
 #pragma once
 // Skill costs: the base mana cost of each hero's skills from skillreq.ini and
-// the run's discount, and the six heroes the skills belong to.
+// the run's discount, and the six heroes the skills belong to (the profile's
+// hero list, as an enumeration the skill rules switch on).
 #include <string>
 #include <string_view>
 
