@@ -98,12 +98,7 @@ void obj_achievements::released() {
     Game& g = game();
     if (!g.services().signed_in()) g.services().sign_in();
     if (!g.services().signed_in()) notice = 120;
-    if (gs().loged < 0.5) {
-        gs().loged = 1;
-        eng::IniFile perm(g.save_path("permanent.ini"));
-        perm.write_real("data", "gplay", 1);
-        perm.save();
-    }
+    remember_services_asked(g);
 }
 
 void obj_achievements::draw() {
@@ -115,10 +110,8 @@ void obj_achievements::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     d.alpha = std::min(1.0, notice / 20.0);
-    draw_text_outline(engine(), x + 60, y,
-                      gs().lang > 0.5 ? "Game services are not#available on this computer"
-                                      : "Los servicios de juego no#están disponibles aquí",
-                      2, eng::c_black, 8);
+    draw_text_outline(engine(), x + 60, y, services_unavailable_text(gs().lang > 0.5), 2,
+                      eng::c_black, 8);
 }
 
 void obj_achievements::fields(eng::FieldSink& out) const {

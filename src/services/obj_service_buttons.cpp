@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ini.h"
 #include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
@@ -60,13 +59,7 @@ bool ServiceButton::ready() {
     GameServices& s = game().services();
     if (s.available() && s.signed_in()) return true;
     if (!s.signed_in()) s.sign_in();
-    if (gs().loged < 0.5) {
-        // The player asked for the services: remembered in the settings.
-        gs().loged = 1;
-        eng::IniFile perm(game().save_path("permanent.ini"));
-        perm.write_real("data", "gplay", 1);
-        perm.save();
-    }
+    remember_services_asked(game());
     return false;
 }
 
@@ -75,8 +68,7 @@ void ServiceButton::show_notice() {
 }
 
 std::string ServiceButton::notice_text() const {
-    return en(gs()) ? "Game services are not#available on this computer"
-                    : "Los servicios de juego no#están disponibles aquí";
+    return services_unavailable_text(en(gs()));
 }
 
 // ---- sign-in

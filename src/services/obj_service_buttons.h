@@ -8,7 +8,7 @@
 #include "game/game.h"
 
 class ServiceButton : public GameEntity {
-public:
+  public:
     void step() override;
     void draw() override;
     void draw_overlay() override;
@@ -17,7 +17,7 @@ public:
     void fields(eng::FieldSink& out) const override;
 
     double notice = 0; // frames left showing the notice
-protected:
+  protected:
     // Signs in when needed; true when the service can be used now.
     bool ready();
     void show_notice();
@@ -25,30 +25,30 @@ protected:
 };
 
 class obj_gplogin : public ServiceButton {
-public:
+  public:
     const char* kind() const override { return "obj_gplogin"; }
     void create() override;
     void released() override;
 };
 
 class obj_ach : public ServiceButton {
-public:
+  public:
     const char* kind() const override { return "obj_ach"; }
     void create() override;
     void released() override;
     void draw() override;
 
-protected:
+  protected:
     std::string notice_text() const override;
 };
 
 class obj_lead : public ServiceButton {
-public:
+  public:
     const char* kind() const override { return "obj_lead"; }
     void create() override;
     void released() override;
 
-protected:
+  protected:
     std::string notice_text() const override;
 };
 

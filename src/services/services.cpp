@@ -9,7 +9,9 @@
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 void append_log(std::vector<std::string>& log, std::string entry) {
     // Drops the older half at once, so a full log costs little per call.
@@ -26,7 +28,7 @@ void append_log(std::vector<std::string>& log, std::string entry) {
 // (every flying coin counts toward seven achievements), are written in
 // batches and whenever the game flushes (game end, shutdown).
 class LocalGameServices : public GameServices {
-public:
+  public:
     explicit LocalGameServices(Game& g)
         : game_(g), store_(g.save_path(achievements_file)),
           settings_(ServiceSettings::load(g.data_ini("services.ini"))) {}
@@ -102,7 +104,7 @@ public:
         return finite(v) ? v : 0;
     }
 
-private:
+  private:
     // A tampered store gives 0 for what makes no sense, never a strange count.
     static double clean(double v, double cap) { return finite(v) && v > 0 ? std::min(v, cap) : 0; }
 
@@ -128,16 +130,16 @@ private:
 
 // Keeps events in a bounded queue and sends them nowhere.
 class LocalAnalytics : public Analytics {
-public:
+  public:
     explicit LocalAnalytics(Game& g)
         : game_(g), settings_(ServiceSettings::load(g.data_ini("services.ini"))) {}
 
     void setup() override {
         // The client is configured exactly as the real one would be; the keys
         // only go to the client, never to a log.
-        static const char* currencies[] = {"Items",      "Coins",          "Herouses",
-                                           "Engagement", "Actscompleted",  "Skillsused",
-                                           "Upgradesselected", "Tutorial"};
+        static const char* currencies[] = {
+            "Items",         "Coins",      "Herouses",         "Engagement",
+            "Actscompleted", "Skillsused", "Upgradesselected", "Tutorial"};
         static const char* types[] = {"Citems", "CCoins",  "CHeroes",   "CEngagement",
                                       "CActs",  "CSkills", "CUpgrades", "CTutorial"};
         eng::Json j;
@@ -186,7 +188,7 @@ public:
 
     const std::deque<AnalyticsEvent>& queue() const override { return queue_; }
 
-private:
+  private:
     void push(AnalyticsEvent e, const eng::Json& j) {
         queue_.push_back(std::move(e));
         while (queue_.size() > analytics_queue_limit) queue_.pop_front();
@@ -226,10 +228,18 @@ std::unique_ptr<Analytics> make_local_analytics(Game& g) {
     return std::make_unique<LocalAnalytics>(g);
 }
 
-void achievement_unlock(Game& g, int id) { g.services().unlock(id); }
-void achievement_progress(Game& g, int id, double percent) { g.services().post_progress(id, percent); }
-void achievement_increment(Game& g, int id, double by) { g.services().increment(id, by); }
-void leaderboard_post(Game& g, int board, double score) { g.services().post_score(board, score); }
+void achievement_unlock(Game& g, int id) {
+    g.services().unlock(id);
+}
+void achievement_progress(Game& g, int id, double percent) {
+    g.services().post_progress(id, percent);
+}
+void achievement_increment(Game& g, int id, double by) {
+    g.services().increment(id, by);
+}
+void leaderboard_post(Game& g, int board, double score) {
+    g.services().post_score(board, score);
+}
 
 void analytics_resource(Game& g, const std::string& flow, const std::string& currency,
                         double amount, const std::string& type, const std::string& item) {
@@ -251,4 +261,12 @@ std::string engagement_item(const std::string& room) {
     if (room == "rm_levels") return "Levelchoose";
     if (room == "rm_play") return "Gameplay";
     return "";
+}
+
+void remember_services_asked(Game& g) {
+    if (g.gs.loged > 0.5) return;
+    g.gs.loged = 1;
+    eng::IniFile perm(g.save_path("permanent.ini"));
+    perm.write_real("data", "gplay", 1);
+    perm.save();
 }

@@ -32,14 +32,14 @@ struct ServiceSettings {
 
 // A reply of the game-services client, delivered on the game loop.
 struct ServiceReply {
-    int id = 0;          // 1002: sign-in
-    bool ok = false;     // false: the service is not available
-    std::string name;    // signed-in player name
+    int id = 0;       // 1002: sign-in
+    bool ok = false;  // false: the service is not available
+    std::string name; // signed-in player name
     double player_id = -1;
 };
 
 class GameServices {
-public:
+  public:
     virtual ~GameServices() = default;
     virtual bool available() const = 0;
     virtual bool signed_in() const = 0;
@@ -73,7 +73,7 @@ struct AnalyticsEvent {
 };
 
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     // Once, when the music controller is created at start-up.
     virtual void setup() = 0;
@@ -112,5 +112,13 @@ void analytics_progression(Game& g, const std::string& status, const std::string
 // Progression with a level number as the third name ("Levels", "Levels", 12).
 void analytics_progression(Game& g, const std::string& status, const std::string& a,
                            const std::string& b, double level);
+// The player asked for the game services: `loged` 1, remembered at once in
+// the settings (permanent.ini, [data] gplay), so later starts sign in.
+void remember_services_asked(Game& g);
+// What a tap on a services button says on the desktop.
+inline const char* services_unavailable_text(bool english) {
+    return english ? "Game services are not#available on this computer"
+                   : "Los servicios de juego no#están disponibles aquí";
+}
 // The engagement source/sink item of a screen ("Logo" for rm_logo, ...), "" for others.
 std::string engagement_item(const std::string& room);
