@@ -85,9 +85,14 @@ class obj_cardgallery : public GalleryPager {
         draw_text_outline(engine(), cx, cy + 116, label, 2, eng::c_black, 8);
         // Number, effect, status and level range, small, for checking the data.
         std::string detail = std::to_string(int(c.data.card)) + ": " + c.data.effect;
-        if (!c.data.typeeffect.empty()) detail += " " + c.data.typeeffect;
+        // Appended piece by piece: g++ 12 warns wrongly (-Wrestrict) about
+        // " " + string in optimised builds.
+        if (!c.data.typeeffect.empty()) detail.append(" ").append(c.data.typeeffect);
         if (c.data.minlv <= c.data.maxlv)
-            detail += " " + eng::format_real(c.data.minlv) + "-" + eng::format_real(c.data.maxlv);
+            detail.append(" ")
+                .append(eng::format_real(c.data.minlv))
+                .append("-")
+                .append(eng::format_real(c.data.maxlv));
         d.colour = eng::make_colour_rgb(255, 226, 150);
         const double w = std::max(1.0, d.string_width(detail));
         const double s = std::min(0.8, 228 / w);
