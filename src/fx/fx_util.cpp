@@ -31,8 +31,8 @@ bool overlap(const eng::Entity& a, const eng::Entity& b) {
     return al <= br && bl <= ar && at <= bb && bt <= ab;
 }
 
-void achievement_add(Game& g, int id, double by) { achievement_increment(g, id, by); }
-
-void coin_source_event(Game& g) { analytics_resource(g, "source", "Coins", 1, "CCoins", "Coins"); }
+void coin_source_event(Game& g) {
+    analytics_resource(g, "source", "Coins", 1, "CCoins", "Coins");
+}
 
 } // namespace fx

@@ -15,9 +15,10 @@ eng::Entity* find_kind(Game& g, std::string_view kind);
 // 48 px square round its position).
 bool overlap(const eng::Entity& a, const eng::Entity& b);
 // Eases v toward t by 1/n of the gap.
-inline void ease(double& v, double t, double n) { v += (t - v) / n; }
-// Reports to the outside services.
-void achievement_add(Game& g, int id, double by);
+inline void ease(double& v, double t, double n) {
+    v += (t - v) / n;
+}
+// Reports a coin pickup to analytics (amount 1, whatever it is worth).
 void coin_source_event(Game& g);
 
 } // namespace fx

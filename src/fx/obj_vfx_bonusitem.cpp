@@ -30,10 +30,19 @@ void obj_vfx_bonusitem::create() {
     gs().heros = 1; // the bottom bar shows the items panel
 }
 
+bool obj_vfx_bonusitem::find_slot() {
+    // The caller sets the picture after creation, so the slot is found on the first step.
+    return slot >= 0 || item_slot(game().pictures().name(picture), slot, page_, slot_x_);
+}
+
+void obj_vfx_bonusitem::credit() {
+    if (credited) return;
+    credited = true;
+    gs().item[std::size_t(slot)] += 1;
+}
+
 void obj_vfx_bonusitem::step() {
-    int page = 0;
-    double sx = 0;
-    if (!item_slot(game().pictures().name(picture), slot, page, sx)) {
+    if (!find_slot()) {
         destroy(); // a picture that names no item gives nothing
         return;
     }
@@ -41,36 +50,30 @@ void obj_vfx_bonusitem::step() {
         destroy();
         return;
     }
-    gs().itempage = page;
-    fx::ease(x, sx, 20);
+    gs().itempage = page_;
+    fx::ease(x, slot_x_, 20);
     fx::ease(y, item_slot_y, 15);
-    double d = std::hypot(x - sx, y - item_slot_y);
+    const double d = std::hypot(x - slot_x_, y - item_slot_y);
     if (d <= 92 || x < 0 || x > eng::Engine::canvas_width || y < 0 ||
         y > eng::Engine::canvas_height)
         arrived = true;
     if (arrived) {
-        credited = true;
-        gs().item[std::size_t(slot)] += 1;
+        credit();
+        // The flash goes on the items panel's slot nearest to it.
         eng::Entity* at = nullptr;
         double best = 0;
         for (eng::Entity* e : game().entities())
             if (std::string_view(e->kind()) == "obj_items") {
-                double dd = std::hypot(e->x - x, e->y - y);
+                const double dd = std::hypot(e->x - x, e->y - y);
                 if (!at || dd < best) at = e, best = dd;
             }
-        cue_item_slot_flash(game(), at ? at->x : sx, at ? at->y : item_slot_y, eng::c_cyan);
+        cue_item_slot_flash(game(), at ? at->x : slot_x_, at ? at->y : item_slot_y, eng::c_cyan);
         alpha -= 0.1;
     }
 }
 
 void obj_vfx_bonusitem::screen_end() {
-    if (credited) return;
-    int page = 0;
-    double sx = 0;
-    if (item_slot(game().pictures().name(picture), slot, page, sx)) {
-        credited = true;
-        gs().item[std::size_t(slot)] += 1;
-    }
+    if (find_slot()) credit();
     destroy();
 }
 

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_vfx_bonusitem : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_bonusitem"; }
     void create() override;
     void step() override;
@@ -14,6 +14,13 @@ public:
     int slot = -1; // item index 1..6 its picture names, -1 none
     bool arrived = false;
     bool credited = false;
+
+  private:
+    // Finds, once, the slot its picture names; false for a picture of no slot.
+    bool find_slot();
+    void credit();
+    int page_ = 0;
+    double slot_x_ = 0;
 };
 
 // Item index (1 potion ... 6 axe), page and slot x of an item picture; false

@@ -2,6 +2,7 @@
 
 #include "fx/fx_util.h"
 #include "level/obj_player.h"
+#include "services/services.h"
 
 namespace {
 constexpr double fallback_x = 96, fallback_y = 64; // where coins go on a screen without a counter
@@ -11,7 +12,7 @@ void obj_vfx_coin::create() {
     picture = game().pictures().number("spr_vfx_coin");
     frame_speed = 0.1;
     depth = -3000;
-    for (int id : {15, 16, 17, 18, 19, 36}) fx::achievement_add(game(), id, 1);
+    for (int id : {15, 16, 17, 18, 19, 36}) achievement_increment(game(), id, 1);
     if (!game().audio().playing("s_coin")) game().audio().play("s_coin", false, 1, 1);
     // One event per pickup, of amount 1 whatever the pickup is worth.
     fx::coin_source_event(game());
@@ -61,7 +62,9 @@ void obj_vfx_coin::global_pressed() {
     if (alpha > 0.2) alpha = 0.2;
 }
 
-void obj_vfx_coin::screen_end() { credit(false); }
+void obj_vfx_coin::screen_end() {
+    credit(false);
+}
 
 void obj_vfx_coin::fields(eng::FieldSink& out) const {
     out.num("plus", plus);

@@ -1,7 +1,6 @@
 #include "level/board.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "level/obj_card.h"
 #include "level/obj_player.h"
@@ -16,7 +15,9 @@ bool within(double ax, double ay, double bx, double by, double range) {
 
 } // namespace board
 
-bool is_bonus_level(const GameState& s) { return s.level == 0; }
+bool is_bonus_level(const GameState& s) {
+    return s.level == 0;
+}
 
 namespace {
 
@@ -63,7 +64,9 @@ bool is_boss_card(double card) {
     return false;
 }
 
-obj_player* level_hero(Game& g) { return g.first<obj_player>(); }
+obj_player* level_hero(Game& g) {
+    return g.first<obj_player>();
+}
 
 bool boss_burning(Game& g) {
     for (obj_card* c : g.all<obj_card>())
@@ -71,17 +74,13 @@ bool boss_burning(Game& g) {
     return false;
 }
 
-bool hero_alive(Game& g) { return g.gs.life > 0; }
+bool hero_alive(Game& g) {
+    return g.gs.life > 0;
+}
 
 bool hero_playing(Game& g) {
     obj_player* h = level_hero(g);
     return g.gs.life > 0 && (!h || h->die < 0.5);
-}
-
-bool kind_exists(Game& g, const char* kind) {
-    for (eng::Entity* e : g.entities())
-        if (std::strcmp(e->kind(), kind) == 0) return true;
-    return false;
 }
 
 bool screen_change_under_way(Game& g) {

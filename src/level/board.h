@@ -61,9 +61,7 @@ void level_goto(Game& g, const std::string& screen, double colour);
 // A change of screen has been asked for and not yet made.
 bool screen_change_under_way(Game& g);
 
-// Whether an entity of the named kind exists (for kinds this screen only
-// watches, such as coins in flight).
-bool kind_exists(Game& g, const char* kind);
-
 // Rounds to the nearest whole number by the game's one rule for halves.
-inline double level_round(double v) { return round_nearest(v); }
+inline double level_round(double v) {
+    return round_nearest(v);
+}

@@ -4,9 +4,9 @@
 #include "game/game.h"
 #include "services/services.h"
 
-void level_achievement_increment(Game& g, int id, double by) { achievement_increment(g, id, by); }
-void level_achievement_unlock(Game& g, int id) { achievement_unlock(g, id); }
-void level_leaderboard_post(Game& g, double score) { leaderboard_post(g, leaderboard_level, score); }
+void level_leaderboard_post(Game& g, double score) {
+    leaderboard_post(g, leaderboard_level, score);
+}
 void level_progression_event(Game& g, const std::string& status) {
     analytics_progression(g, status, "Levels", "Levels", g.gs.level);
 }

@@ -1,12 +1,10 @@
 #pragma once
-// The outside-service calls the level makes: achievements, the leaderboard
-// and analytics events.
+// The level's own outside-service calls: its leaderboard score and its
+// analytics events. Achievements go straight to services/services.h.
 #include <string>
 
 class Game;
 
-void level_achievement_increment(Game& g, int id, double by);
-void level_achievement_unlock(Game& g, int id);
 void level_leaderboard_post(Game& g, double score);
 // status "complete" or "fail", with "Levels", "Levels" and the level index.
 void level_progression_event(Game& g, const std::string& status);

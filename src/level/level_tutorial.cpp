@@ -7,16 +7,18 @@
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
-#include "level/level_services.h"
 #include "level/obj_card.h"
 #include "level/obj_cardsleft.h"
 #include "level/obj_leftcap.h"
 #include "level/obj_manacap.h"
 #include "level/obj_player.h"
+#include "services/services.h"
 
 namespace {
 
-int pic(Game& g, const char* name) { return g.pictures().number(name); }
+int pic(Game& g, const char* name) {
+    return g.pictures().number(name);
+}
 
 // Pulses grow from behind what they point at: the board is drawn at depth 0,
 // the counters at -10 and in front.
@@ -38,7 +40,8 @@ void pulse_on_quota(Game& g, double colour) {
 }
 
 void pulse_on_pile(Game& g) {
-    if (obj_cardsleft* p = g.first<obj_cardsleft>()) pulse(g, p->x, p->y, "spr_cardback", 16777215, 0.5);
+    if (obj_cardsleft* p = g.first<obj_cardsleft>())
+        pulse(g, p->x, p->y, "spr_cardback", 16777215, 0.5);
 }
 
 void heal_fully(Game& g) {
@@ -70,54 +73,61 @@ void tutorial_force_card(Game& g, obj_card& c) {
     }
 }
 
+namespace {
+
+// What a release next to the hero does at a step of the tutorial that it
+// moves on: clear the pulses first, heal the hero, point at what the next
+// step talks about.
+struct TapLesson {
+    int step;
+    bool clears;
+    bool heals;
+    void (*mark)(Game&);
+};
+
+void mark_quota_yellow(Game& g) {
+    pulse_on_quota(g, 65535);
+}
+void mark_quota_cyan(Game& g) {
+    pulse_on_quota(g, 16776960);
+}
+void mark_bad_count(Game& g) {
+    pulse(g, 784, 1104, "spr_tutobox", 255);
+}
+void mark_good_count(Game& g) {
+    pulse(g, 784, 1168, "spr_tutobox", 65535);
+}
+void mark_mana(Game& g) {
+    if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
+}
+void unlock_tutorial_done(Game& g) {
+    achievement_unlock(g, 0);
+}
+
+constexpr TapLesson tap_lessons[] = {
+    {5, false, false, nullptr},         {7, true, false, mark_quota_yellow},
+    {8, true, false, nullptr},          {10, true, true, pulse_on_pile},
+    {11, false, false, nullptr},        {12, true, false, mark_bad_count},
+    {13, true, false, mark_good_count}, {14, true, false, mark_quota_cyan},
+    {15, true, true, pulse_on_pile},    {20, false, false, mark_mana},
+    {24, false, false, nullptr},        {27, false, false, nullptr},
+    {28, false, false, nullptr},        {29, false, false, nullptr},
+    {30, false, false, nullptr},        {32, true, false, nullptr},
+    {33, false, false, nullptr},        {34, false, false, unlock_tutorial_done},
+};
+
+} // namespace
+
 void tutorial_card_released(Game& g, obj_card& c) {
     GameState& s = g.gs;
     if (s.tutorial >= 35 || !c.next_to_hero()) return;
-    const int t = int(s.tutorial);
-    // Steps left with a clean board.
-    if (t == 7 || t == 8 || t == 10 || t == 12 || t == 13 || t == 14 || t == 15 || t == 32)
-        tutorial_clear(g);
-    switch (t) {
-    case 5: case 8: case 11: case 24: case 27: case 28: case 29: case 30: case 32: case 33:
-        s.tutorial = t + 1;
-        break;
-    case 7:
-        s.tutorial = 8;
-        pulse_on_quota(g, 65535);
-        break;
-    case 10:
-        s.tutorial = 11;
-        heal_fully(g);
-        pulse_on_pile(g);
-        // SCREENS: the pointer picture over the deck pile.
-        break;
-    case 12:
-        s.tutorial = 13;
-        pulse(g, 784, 1104, "spr_tutobox", 255);
-        break;
-    case 13:
-        s.tutorial = 14;
-        pulse(g, 784, 1168, "spr_tutobox", 65535);
-        break;
-    case 14:
-        s.tutorial = 15;
-        pulse_on_quota(g, 16776960);
-        break;
-    case 15:
-        s.tutorial = 16;
-        pulse_on_pile(g);
-        heal_fully(g);
-        break;
-    case 20:
-        s.tutorial = 21;
-        if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
-        break;
-    case 34:
-        s.tutorial = 35;
-        level_achievement_unlock(g, 0);
-        break;
-    default:
-        break;
+    for (const TapLesson& l : tap_lessons) {
+        if (s.tutorial != l.step) continue;
+        if (l.clears) tutorial_clear(g);
+        s.tutorial = l.step + 1;
+        if (l.heals) heal_fully(g);
+        if (l.mark) l.mark(g);
+        return;
     }
 }
 
@@ -132,23 +142,27 @@ void tutorial_mark_neighbours(Game& g) {
         if (s.tutorial >= (first ? 5 : 20)) break;
         if (c->die > 0.5 || !c->next_to_hero() || (second && c->mov != 2)) continue;
         if (pulse_at(g, c->x, c->y)) continue;
-        vfx_clickme(g, c, c->x, c->y, g.pictures().number("spr_cardface"), 0, 65535, 1, 1,
-                    behind_board);
+        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board);
         s.tutorial += 1;
     }
 }
 
 void tutorial_hero_at_rest(Game& g, obj_player& h) {
+    // The steps the hero's coming to rest moves on, and the pulse each puts
+    // on the hero: on its health value, or on the whole card.
+    static const struct {
+        int step;
+        const char* picture;
+        double dx, dy, colour, depth;
+    } lessons[] = {{6, "spr_valuedisc", -66, -84, 65535, -5},
+                   {9, "spr_valuedisc", -66, -84, 255, -5},
+                   {25, "spr_cardface", 0, 0, 65535, behind_board}};
     GameState& s = g.gs;
-    const int disc = g.pictures().number("spr_valuedisc");
-    if (s.tutorial == 6) {
-        s.tutorial = 7;
-        vfx_clickme(g, &h, h.x - 66, h.y - 84, disc, 0, 65535, 1, 1, -5);
-    } else if (s.tutorial == 9) {
-        s.tutorial = 10;
-        vfx_clickme(g, &h, h.x - 66, h.y - 84, disc, 0, 255, 1, 1, -5);
-    } else if (s.tutorial == 25) {
-        s.tutorial = 26;
-        vfx_clickme(g, &h, h.x, h.y, g.pictures().number("spr_cardface"), 0, 65535, 1, 1, behind_board);
-    }
+    for (const auto& l : lessons)
+        if (s.tutorial == l.step) {
+            s.tutorial = l.step + 1;
+            vfx_clickme(g, &h, h.x + l.dx, h.y + l.dy, pic(g, l.picture), 0, l.colour, 1, 1,
+                        l.depth);
+            return;
+        }
 }

@@ -12,13 +12,13 @@
 #include "fx/vfx_oneshot.h"
 #include "level/board.h"
 #include "level/card_effect.h"
-#include "level/level_services.h"
 #include "level/level_tutorial.h"
 #include "level/move_cards.h"
 #include "level/obj_cardsleft.h"
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
 #include "screens/obj_golev.h"
+#include "services/services.h"
 #include "skills/card_skills.h"
 
 namespace {
@@ -261,7 +261,7 @@ void obj_card::step_dying() {
 
     if (is_weapon(*this) && !weapon_credited && alive_hero) {
         weapon_credited = true;
-        for (int a : {20, 21, 22}) level_achievement_increment(g, a, caption);
+        for (int a : {20, 21, 22}) achievement_increment(g, a, caption);
     }
     if (is_creature(*this) && !kill_registered && alive_hero) {
         kill_registered = true;
@@ -270,7 +270,7 @@ void obj_card::step_dying() {
         if (s.convo > 1) g.audio().play("s_convo", false, 1, 0.4 + 0.1 * s.convo);
         s.creatmap[std::to_string((long long)s.creatkill)] = card;
         s.creatkill += 1;
-        for (int a : {11, 12, 13, 14}) level_achievement_increment(g, a, 1);
+        for (int a : {11, 12, 13, 14}) achievement_increment(g, a, 1);
     }
     // The combo breaks on any card that is not a kill; a weapon breaks it
     // only when no creature has died since the last card landed.
@@ -287,10 +287,7 @@ void obj_card::step_dying() {
         if (!boss_died) {
             boss_died = true;
             if (is_second_boss(card))
-                level_achievement_unlock(g, card == 168   ? 1
-                                            : card == 166 ? 2
-                                            : card == 169 ? 3
-                                                          : 4);
+                achievement_unlock(g, card == 168 ? 1 : card == 166 ? 2 : card == 169 ? 3 : 4);
             set_timer(coin_timer, 10);
             set_timer(mana_timer, 20);
             burn = 1;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "fx/draw_text_outline.h"
-#include "level/board.h"
+#include "fx/pickups.h"
+#include "fx/vfx_lasting.h"
 
 namespace {
 enum Timers { glint_timer = 0 };
@@ -24,8 +25,10 @@ void obj_coin::step() {
     GameState& s = gs();
     if (g.screen() == "rm_play") {
         // Shown while coins are on their way or the game is paused.
-        if (kind_exists(g, "obj_vfx_coin") || s.pause == 1) x = std::min(placed_x, x + 16);
-        else x = std::max(hidden_x, x - 16);
+        if (coins_in_flight(g) > 0 || s.pause == 1)
+            x = std::min(placed_x, x + 16);
+        else
+            x = std::max(hidden_x, x - 16);
     } else if (g.screen() == "rm_questions" && s.life > 0) {
         destroy();
         return;
@@ -56,7 +59,7 @@ void obj_coin::draw() {
     d.font = "fnt_coins";
     d.halign = eng::HAlign::left;
     d.valign = eng::VAlign::top;
-    d.colour = kind_exists(g, "obj_vfx_stole") ? eng::c_red : eng::c_white;
+    d.colour = g.exists<obj_vfx_stole>() ? eng::c_red : eng::c_white;
     draw_text_outline(g, x + 50, y - 32, "X " + std::to_string((long long)gs().coins), 2,
                       eng::c_black, 10);
 }

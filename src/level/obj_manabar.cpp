@@ -1,7 +1,7 @@
 #include "level/obj_manabar.h"
 
-#include "level/level_services.h"
 #include "level/obj_bar.h"
+#include "services/services.h"
 
 void obj_manabar::create() {
     picture = game().pictures().number("spr_manabar");
@@ -19,7 +19,7 @@ void obj_manabar::step() {
     if (add < skm) {
         // A new spending: counted once, however large.
         skm = add;
-        for (int a : {30, 31, 32}) level_achievement_increment(game(), a, 1);
+        for (int a : {30, 31, 32}) achievement_increment(game(), a, 1);
     }
     if (add < 0) {
         s.mana -= 1;

@@ -11,6 +11,7 @@
 #include "level/level_services.h"
 #include "level/level_tutorial.h"
 #include "level/obj_card.h"
+#include "services/services.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void obj_player::decide_outcome() {
         if (s.levelreward[s.level] == 0 && !bonus) {
             s.item[4] += 1;
             s.levelreward[s.level] = 1;
-            level_achievement_increment(g, 37, 1);
+            achievement_increment(g, 37, 1);
             level_progression_event(g, "complete");
             level_goto(g, "rm_rewards", eng::c_green);
         } else if (boss) {
@@ -284,7 +285,7 @@ void obj_player::decide_outcome() {
         level_goto(g, "rm_levels", eng::c_dkgreen); // a replay of a level already won
         return;
     }
-    level_achievement_increment(g, 44, 1);
+    achievement_increment(g, 44, 1);
     level_progression_event(g, "fail");
     level_goto(g, s.coins >= 15 + s.attempt ? "rm_questions" : "rm_runend", eng::c_red);
 }
@@ -292,7 +293,7 @@ void obj_player::decide_outcome() {
 // ---- Pointer.
 
 void obj_player::global_released() {
-    // PAUSE MENU: a release within 41 of the pause menu's info button keeps the long press.
+    // A release anywhere ends the long press.
     goinfo = 0;
 }
 

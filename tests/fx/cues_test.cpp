@@ -2,26 +2,19 @@
 // on a press.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "app/script_runner.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
+#include "test_game.h"
 
 namespace {
 
+// A game on the map screen, where no board entity moves the cues.
 std::unique_ptr<ScriptRunner> runner() {
-    ScriptRunner::Options o;
-    auto dir = std::filesystem::temp_directory_path() /
-               (std::string("deckwood_cues_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
-    o.game.seed = 3;
-    auto r = std::make_unique<ScriptRunner>(o);
+    auto r = fresh_game(
+        std::string("cues_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(), 3);
     r->game().goto_screen_now("rm_levels");
     return r;
 }

@@ -25,8 +25,8 @@ std::map<std::pair<int, int>, int> board_ids(Game& g) {
 
 // Every place of the board holds exactly one live card, none on the hero's.
 void expect_full_board(Game& g, bool big) {
-    std::vector<double> cols = big ? std::vector<double>{32, 256, 480, 704, 928}
-                                   : std::vector<double>{256, 480, 704};
+    std::vector<double> cols =
+        big ? std::vector<double>{32, 256, 480, 704, 928} : std::vector<double>{256, 480, 704};
     obj_player* h = hero(g);
     int n = 0;
     for (double cx : cols)
@@ -44,11 +44,11 @@ void expect_full_board(Game& g, bool big) {
 
 struct ShiftCase {
     const char* name;
-    int mode;                   // 2: 9-card board, 1: 15-card board
-    std::vector<Place> path;    // taps that bring the hero where the case starts
-    Place tap;                  // the move under test
+    int mode;                                    // 2: 9-card board, 1: 15-card board
+    std::vector<Place> path;                     // taps that bring the hero where the case starts
+    Place tap;                                   // the move under test
     std::vector<std::pair<Place, Place>> slides; // card from -> to (pan taken off)
-    Place dealt;                // where the new card comes in
+    Place dealt;                                 // where the new card comes in
 };
 
 class Shifting : public ::testing::TestWithParam<ShiftCase> {};
@@ -87,22 +87,42 @@ const ShiftCase shift_cases[] = {
     {"small_centre_up", 2, {}, {480, 352}, {{{480, 864}, {480, 608}}}, {480, 864}},
     {"small_centre_down", 2, {}, {480, 864}, {{{480, 352}, {480, 608}}}, {480, 352}},
     // Top-left corner, then right: the left column closes upward.
-    {"small_corner_right", 2, {{480, 352}, {256, 352}}, {480, 352},
-     {{{256, 608}, {256, 352}}, {{256, 864}, {256, 608}}}, {256, 864}},
+    {"small_corner_right",
+     2,
+     {{480, 352}, {256, 352}},
+     {480, 352},
+     {{{256, 608}, {256, 352}}, {{256, 864}, {256, 608}}},
+     {256, 864}},
     // Bottom-right corner, then up: the right column stays, the bottom row closes.
-    {"small_corner_up", 2, {{480, 864}, {704, 864}}, {704, 608},
-     {{{480, 864}, {704, 864}}, {{256, 864}, {480, 864}}}, {256, 864}},
+    {"small_corner_up",
+     2,
+     {{480, 864}, {704, 864}},
+     {704, 608},
+     {{{480, 864}, {704, 864}}, {{256, 864}, {480, 864}}},
+     {256, 864}},
     {"small_top_middle_down", 2, {{480, 352}}, {480, 608}, {{{256, 352}, {480, 352}}}, {256, 352}},
     // The wide board: from 704 to the outer column at 928.
     {"wide_to_outer", 1, {{704, 608}}, {928, 608}, {{{480, 608}, {704, 608}}}, {480, 608}},
     // From the outer column inward: that column closes along its length.
-    {"wide_from_outer", 1, {{704, 608}, {928, 608}, {928, 352}}, {704, 352},
-     {{{928, 608}, {928, 352}}, {{928, 864}, {928, 608}}}, {928, 864}},
+    {"wide_from_outer",
+     1,
+     {{704, 608}, {928, 608}, {928, 352}},
+     {704, 352},
+     {{{928, 608}, {928, 352}}, {{928, 864}, {928, 608}}},
+     {928, 864}},
     // From the top row of the outer column down: the top row closes from the left.
-    {"wide_outer_top_down", 1, {{704, 608}, {928, 608}, {928, 352}}, {928, 608},
-     {{{704, 352}, {928, 352}}, {{480, 352}, {704, 352}}}, {480, 352}},
-    {"wide_left_top_down", 1, {{256, 608}, {256, 352}}, {256, 608},
-     {{{480, 352}, {256, 352}}, {{704, 352}, {480, 352}}}, {704, 352}},
+    {"wide_outer_top_down",
+     1,
+     {{704, 608}, {928, 608}, {928, 352}},
+     {928, 608},
+     {{{704, 352}, {928, 352}}, {{480, 352}, {704, 352}}},
+     {480, 352}},
+    {"wide_left_top_down",
+     1,
+     {{256, 608}, {256, 352}},
+     {256, 608},
+     {{{480, 352}, {256, 352}}, {{704, 352}, {480, 352}}},
+     {704, 352}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, Shifting, ::testing::ValuesIn(shift_cases),

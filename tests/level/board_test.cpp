@@ -33,9 +33,7 @@ TEST_F(Level, OpeningDealLeavesThePileFiveFramesApartLastCreatedFirst) {
 }
 
 TEST_F(Level, NineCardBoardKeepsItsOuterSlotsEmpty) {
-    make("nine");
-    open(false);
-    wait_for_play();
+    play("nine");
     EXPECT_EQ(g().count<obj_card>(), 8);
     EXPECT_EQ(g().count<obj_nocard>(), 6);
     for (obj_nocard* m : g().all<obj_nocard>()) EXPECT_TRUE(m->visible);
@@ -47,9 +45,7 @@ TEST_F(Level, NineCardBoardKeepsItsOuterSlotsEmpty) {
 }
 
 TEST_F(Level, TapOnANeighbourMovesTheHeroAndOpensTheCard) {
-    make("tap");
-    open(false);
-    wait_for_play();
+    play("tap");
     obj_card& c = set_card(704, 608, "creature", 4);
     sounds();
     r->tap(704, 608);
@@ -74,9 +70,7 @@ TEST_F(Level, TapsThatAreNotAcceptedChangeNothing) {
         {"while a dealt card has not landed", 480, 352, false, 0, false},
     };
     for (const Case& k : cases) {
-        make("refused");
-        open(k.big);
-        wait_for_play();
+        play("refused", k.big);
         s().canclick = k.canclick;
         sounds();
         r->tap(k.x, k.y);
@@ -97,9 +91,7 @@ TEST_F(Level, BusyBoardRefusesTapsWithTheErrorSound) {
         {"hero dead", [](GameState& st) { st.life = 0; }},
     };
     for (const Case& k : cases) {
-        make("busy");
-        open(false);
-        wait_for_play();
+        play("busy");
         k.set(s());
         sounds();
         r->tap(480, 352);
@@ -109,9 +101,7 @@ TEST_F(Level, BusyBoardRefusesTapsWithTheErrorSound) {
 }
 
 TEST_F(Level, FrozenHeroStaysAndTheTappedCardIsReplacedWhereItLay) {
-    make("frozen");
-    open(false);
-    wait_for_play();
+    play("frozen");
     s().effect = "freezing";
     s().effectcount = 3;
     obj_card& c = set_card(480, 352, "creature", 6);
@@ -129,9 +119,7 @@ TEST_F(Level, FrozenHeroStaysAndTheTappedCardIsReplacedWhereItLay) {
 }
 
 TEST_F(Level, ConfusedTapGoesToSomeNeighbour) {
-    make("confused");
-    open(false);
-    wait_for_play();
+    play("confused");
     s().effect = "confusion";
     s().effectcount = 3;
     r->tap(480, 352);
@@ -143,25 +131,19 @@ TEST_F(Level, ConfusedTapGoesToSomeNeighbour) {
 }
 
 TEST_F(Level, LongPressOpensTheInformationScreenAndAShortOneIsATap) {
-    make("longpress");
-    open(false);
-    wait_for_play();
+    play("longpress");
     set_card(480, 352, "creature", 6, 45);
     obj_card* c = card_at(480, 352);
     c->name = "Forest rat";
     c->info = "A rat";
-    std::string err;
-    std::ostringstream out;
-    ASSERT_TRUE(r->run_line("hold 480 352 10", out, err)) << err;
+    run("hold 480 352 10");
     EXPECT_EQ(g().screen(), "rm_play");
     EXPECT_EQ(hero().ygo, 352) << "a short press is a tap";
 
-    make("longpress2");
-    open(false);
-    wait_for_play();
+    play("longpress2");
     c = &set_card(480, 352, "creature", 6, 45);
     c->name = "Forest rat";
-    ASSERT_TRUE(r->run_line("hold 480 352 40", out, err)) << err;
+    run("hold 480 352 40");
     wait_for_screen_change(60);
     EXPECT_EQ(g().screen(), "rm_info");
     EXPECT_EQ(s().info, 45);
@@ -170,31 +152,23 @@ TEST_F(Level, LongPressOpensTheInformationScreenAndAShortOneIsATap) {
     EXPECT_TRUE(g().screen_suspended("rm_play")) << "the level resumes unchanged";
 
     // Let go while the screen fades out: no tap.
-    make("longpress3");
-    open(false);
-    wait_for_play();
-    ASSERT_TRUE(r->run_line("hold 480 352 32", out, err)) << err;
+    play("longpress3");
+    run("hold 480 352 32");
     EXPECT_EQ(hero().ygo, 608);
     EXPECT_EQ(wait_for_screen_change(60), "rm_info");
 }
 
 TEST_F(Level, LongPressWhileBlindedOpensNothing) {
-    make("blind");
-    open(false);
-    wait_for_play();
+    play("blind");
     s().effect = "blindness";
     s().effectcount = 3;
-    std::string err;
-    std::ostringstream out;
-    ASSERT_TRUE(r->run_line("hold 480 352 40", out, err)) << err;
+    run("hold 480 352 40");
     r->frames(30);
     EXPECT_EQ(g().screen(), "rm_play");
 }
 
 TEST_F(Level, DyingCardsKeepTheCombosKillsAndQuota) {
-    make("dying");
-    open(false);
-    wait_for_play();
+    play("dying");
     obj_card& rat = set_card(480, 352, "creature", 0, 45);
     r->frames(2);
     EXPECT_EQ(rat.die, 1) << "a card brought to 0 at rest dies in place";
@@ -215,9 +189,7 @@ TEST_F(Level, DyingCardsKeepTheCombosKillsAndQuota) {
 }
 
 TEST_F(Level, DuringABossFightNoCardCounts) {
-    make("bossfight");
-    open(false);
-    wait_for_play();
+    play("bossfight");
     s().bossdie = 0;
     set_card(256, 608, "heal", 0, 69);
     r->frames(15);
@@ -236,18 +208,16 @@ TEST_F(Level, QuotaNearlyMetDealsPlainCards) {
 }
 
 TEST_F(Level, DriverSetsABoardCard) {
-    make("setter");
-    open(false);
-    wait_for_play();
-    std::string err;
-    std::ostringstream out;
-    ASSERT_TRUE(r->run_line("card 470 340 45 9", out, err)) << err;
+    play("setter");
+    run("card 470 340 45 9");
     obj_card* c = card_at(480, 352);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->card, 45);
     EXPECT_EQ(c->caption, 9);
     EXPECT_EQ(c->captionfull, 9);
     g().goto_screen_now("rm_levels");
+    std::ostringstream out;
+    std::string err;
     EXPECT_FALSE(r->run_line("card 470 340 45 9", out, err)) << "no board off the level screen";
 }
 

@@ -151,9 +151,14 @@ TEST(Mystery, GivesOneOfTenOutcomes) {
             what = s.effect;
             EXPECT_GE(s.effectcount, 2);
             EXPECT_LE(s.effectcount, 5);
-            if (s.effect == "poison") EXPECT_EQ(s.effectdmg, 5);
-            else if (s.effect == "burn") EXPECT_TRUE(s.effectdmg >= 1.1 - 1e-9 && s.effectdmg <= 1.5 + 1e-9);
-            else EXPECT_TRUE(s.effect == "confusion" || s.effect == "blindness" || s.effect == "paralyze") << s.effect;
+            if (s.effect == "poison")
+                EXPECT_EQ(s.effectdmg, 5);
+            else if (s.effect == "burn")
+                EXPECT_TRUE(s.effectdmg >= 1.1 - 1e-9 && s.effectdmg <= 1.5 + 1e-9);
+            else
+                EXPECT_TRUE(s.effect == "confusion" || s.effect == "blindness" ||
+                            s.effect == "paralyze")
+                    << s.effect;
         }
         seen.insert(what);
     }
@@ -184,7 +189,7 @@ TEST(Statuses, CardInflictsByChanceAndTintsTheHero) {
     struct Case {
         const char* status;
         double tint, sub;
-    } cases[] = {{"poison", 8388736, 0},    {"burn", 255, 1},      {"freezing", 16776960, 2},
+    } cases[] = {{"poison", 8388736, 0},    {"burn", 255, 1},          {"freezing", 16776960, 2},
                  {"confusion", 8421504, 3}, {"paralyze", 12632256, 4}, {"blindness", 32896, 5},
                  {"stole", 65535, 6}};
     for (const Case& k : cases) {
@@ -270,10 +275,10 @@ TEST(Campfire, OutFireDoesNothing) {
 TEST(Campfire, WarmsAHeroFinishingAMoveBesideIt) {
     struct Case {
         const char* name;
-        double tx, ty;   // the move
-        double fx, fy;   // the fire, next to where the hero arrives
+        double tx, ty; // the move
+        double fx, fy; // the fire, next to where the hero arrives
         double gain;
-    } cases[] = {{"sideways", 704, 608, 704, 352, 6},  // 40 / 20 x 3
+    } cases[] = {{"sideways", 704, 608, 704, 352, 6}, // 40 / 20 x 3
                  {"updown", 480, 352, 704, 352, 5}};
     for (const Case& k : cases) {
         Level lv(std::string("campfire_warm_") + k.name);

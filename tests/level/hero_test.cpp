@@ -20,9 +20,7 @@ TEST_F(Level, RaisedMaximaSetTheStartAndCapHealth) {
 }
 
 TEST_F(Level, ABrokenShieldSpillsIntoHealthOnTheNextFrame) {
-    make("spill");
-    open(false);
-    wait_for_play();
+    play("spill");
     s().life = 20;
     s().shield = -7;
     r->frames(1);
@@ -31,9 +29,7 @@ TEST_F(Level, ABrokenShieldSpillsIntoHealthOnTheNextFrame) {
 }
 
 TEST_F(Level, StatusEndsWhenItsMovesRunOut) {
-    make("status");
-    open(false);
-    wait_for_play();
+    play("status");
     s().effect = "poison";
     s().effectsub = 0;
     s().effectcount = 0;
@@ -55,23 +51,25 @@ TEST_F(Level, TheEndOfALevelLeadsToTheRightScreen) {
     const Outcome cases[] = {
         {"first win of a level", [](GameState&) {}, false, "rm_rewards", 1},
         {"replay of a won level",
-         [](GameState& st) { st.levelcomplete[5] = 1, st.levelreward[5] = 1; }, false, "rm_levels", 0},
-        {"death with 15 + attempt coins", [](GameState& st) { st.coins = 17, st.attempt = 2; }, true,
-         "rm_questions", 0},
+         [](GameState& st) { st.levelcomplete[5] = 1, st.levelreward[5] = 1; }, false, "rm_levels",
+         0},
+        {"death with 15 + attempt coins", [](GameState& st) { st.coins = 17, st.attempt = 2; },
+         true, "rm_questions", 0},
         {"death with one coin less", [](GameState& st) { st.coins = 16, st.attempt = 2; }, true,
          "rm_runend", 0},
-        {"bonus level, even after a death", [](GameState& st) { st.level = 0; }, true, "rm_levels", 0},
+        {"bonus level, even after a death", [](GameState& st) { st.level = 0; }, true, "rm_levels",
+         0},
     };
     for (const Outcome& k : cases) {
-        make("outcome");
-        open([&](GameState& st) {
+        play("outcome", [&](GameState& st) {
             st.level = 5;
             k.setup(st);
         });
-        wait_for_play();
         sounds();
-        if (k.dies) s().life = 0;
-        else s().cardscore = s().cardsleft;
+        if (k.dies)
+            s().life = 0;
+        else
+            s().cardscore = s().cardsleft;
         r->frames(1);
         EXPECT_EQ(hero().die, 1) << k.name;
         EXPECT_EQ(hero().win, k.dies ? -1 : 1) << k.name;
@@ -84,9 +82,7 @@ TEST_F(Level, TheEndOfALevelLeadsToTheRightScreen) {
 }
 
 TEST_F(Level, FirstWinRecordsTheLevelAndItsReward) {
-    make("record");
-    open([](GameState& st) { st.level = 9; });
-    wait_for_play();
+    play("record", [](GameState& st) { st.level = 9; });
     s().convo = 4;
     s().cardscore = s().cardsleft;
     EXPECT_EQ(wait_for_screen_change(), "rm_rewards");
@@ -96,9 +92,7 @@ TEST_F(Level, FirstWinRecordsTheLevelAndItsReward) {
 }
 
 TEST_F(Level, DeathInTheFrameTheQuotaIsMetLoses) {
-    make("both");
-    open([](GameState& st) { st.level = 5; });
-    wait_for_play();
+    play("both", [](GameState& st) { st.level = 5; });
     s().cardscore = s().cardsleft;
     s().life = 0;
     EXPECT_EQ(wait_for_screen_change(), "rm_runend");
@@ -106,9 +100,7 @@ TEST_F(Level, DeathInTheFrameTheQuotaIsMetLoses) {
 }
 
 TEST_F(Level, DeathTurnsEveryCardBack) {
-    make("death");
-    open(false);
-    wait_for_play();
+    play("death");
     s().life = 0;
     r->frames(1);
     for (obj_card* c : g().all<obj_card>()) EXPECT_EQ(c->die, 1);
@@ -144,13 +136,11 @@ TEST_F(Level, BossLevelPlacesTheBossAndABeatenBossGivesNoSecondKey) {
 }
 
 TEST_F(Level, ABeatenBossBurnsAwayAndIsReplaced) {
-    make("burn");
-    open([](GameState& st) {
+    play("burn", [](GameState& st) {
         st.level = 14;
         st.bossp = 1;
         st.boss = 1;
     });
-    wait_for_play();
     obj_card* boss = g().first<obj_card>();
     ASSERT_EQ(boss->card, 168);
     const int boss_id = boss->id();
@@ -171,9 +161,7 @@ TEST_F(Level, ABeatenBossBurnsAwayAndIsReplaced) {
 }
 
 TEST_F(Level, FinishingASidewaysMoveByALitCampfireWarmsTheHero) {
-    make("campfire");
-    open([](GameState& st) { st.maxlife = 100; });
-    wait_for_play();
+    play("campfire", [](GameState& st) { st.maxlife = 100; });
     s().life = 40;
     obj_card& fire = set_card(704, 352, "campfire", 3);
     hero().xgo = 704;
@@ -190,9 +178,7 @@ TEST_F(Level, FinishingASidewaysMoveByALitCampfireWarmsTheHero) {
 }
 
 TEST_F(Level, WideBoardPansTowardTheHerosSideAndBack) {
-    make("pan");
-    open(true);
-    wait_for_play();
+    play("pan", true);
     s().movecards = 1;
     hero().x = hero().xgo = hero().xgoact = 704;
     obj_card* c = card_at(928, 608);

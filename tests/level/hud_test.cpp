@@ -8,9 +8,7 @@
 using level_test::Level;
 
 TEST_F(Level, ManaBarSpendsOnePointPerFrameAndCountsASpendOnce) {
-    make("mana");
-    open([](GameState& st) { st.maxmana = 60; });
-    wait_for_play();
+    play("mana", [](GameState& st) { st.maxmana = 60; });
     s().mana = 20;
     g().achievement_log.clear();
     mana_add(g(), -15);
@@ -24,18 +22,14 @@ TEST_F(Level, ManaBarSpendsOnePointPerFrameAndCountsASpendOnce) {
 }
 
 TEST_F(Level, ManaAboveTheRaisedMaximumIsLost) {
-    make("manacap");
-    open([](GameState& st) { st.maxmana = 15; });
-    wait_for_play();
+    play("manacap", [](GameState& st) { st.maxmana = 15; });
     mana_add(g(), 40);
     r->frames(45);
     EXPECT_EQ(s().mana, 15);
 }
 
 TEST_F(Level, ComboIsPaidWhenItEnds) {
-    make("combo");
-    open(false);
-    wait_for_play();
+    play("combo");
     auto* cap = g().first<obj_convcap>();
     s().convo = 5;
     r->frames(3);
@@ -63,7 +57,8 @@ TEST_F(Level, DeckPileTakesTheAnnouncedColour) {
     pile->color = 16777215;
     r->frames(1);
     EXPECT_EQ(pile->color, 16777215) << "no colour announced yet";
-    for (auto [n, c] : {std::pair{1.0, 255.0}, {2.0, 65535.0}, {3.0, 12632256.0}, {7.0, 12632256.0}}) {
+    for (auto [n, c] :
+         {std::pair{1.0, 255.0}, {2.0, 65535.0}, {3.0, 12632256.0}, {7.0, 12632256.0}}) {
         s().nextcard = n;
         r->frames(1);
         EXPECT_EQ(pile->color, c) << n;
@@ -75,15 +70,13 @@ TEST_F(Level, DeveloperKeysWorkOnlyInDeveloperMode) {
         make("devkeys", dev);
         open([](GameState& st) { st.coins = 10; });
         wait_for_play();
-        std::string err;
-        std::ostringstream out;
-        ASSERT_TRUE(r->run_line("key right", out, err));
+        run("key right");
         EXPECT_EQ(s().coins, dev ? 60 : 10) << dev;
-        ASSERT_TRUE(r->run_line("key up", out, err));
+        run("key up");
         EXPECT_EQ(s().mana, dev ? std::min(100.0, hero().max_mana()) : 0) << dev;
-        ASSERT_TRUE(r->run_line("key space", out, err));
+        run("key space");
         EXPECT_EQ(s().cardscore, dev ? s().cardsleft - 2 : 0) << dev;
-        ASSERT_TRUE(r->run_line("key left", out, err));
+        run("key left");
         r->frames(1);
         EXPECT_EQ(s().life > 0, !dev) << dev;
     }

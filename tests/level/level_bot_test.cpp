@@ -14,7 +14,9 @@ struct BotReport {
     int levels = 0, moves = 0, wins = 0, deaths = 0, frames = 0;
 };
 
-double raised(double base, double pct) { return std::floor(base + base / 100 * pct + 0.5 + 1e-9); }
+double raised(double base, double pct) {
+    return std::floor(base + base / 100 * pct + 0.5 + 1e-9);
+}
 
 bool boss_dying(Game& g) {
     for (obj_card* c : g.all<obj_card>())
@@ -49,7 +51,8 @@ LevelSetup random_setup(eng::Random& rnd) {
     } else {
         // Mostly early levels, as a run meets them; now and then a late one.
         int node = int(rnd.irandom_range(1, 14));
-        su.level = rnd.irandom_range(0, 3) == 0 ? node + 14 * su.world + 56 * su.ng : node + 14 * su.world;
+        su.level =
+            rnd.irandom_range(0, 3) == 0 ? node + 14 * su.world + 56 * su.ng : node + 14 * su.world;
     }
     return su;
 }
@@ -115,7 +118,8 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                     (std::hypot(c->x - h->x, c->y - h->y) <= 258 ? next : other).push_back(c);
                 }
                 ASSERT_FALSE(next.empty()) << "no neighbour to tap, level " << lv;
-                obj_card* pick = next[std::size_t(rnd.irandom_range(0, (long long)next.size() - 1))];
+                obj_card* pick =
+                    next[std::size_t(rnd.irandom_range(0, (long long)next.size() - 1))];
                 if (!other.empty() && rnd.irandom_range(0, 9) == 0)
                     pick = other[std::size_t(rnd.irandom_range(0, (long long)other.size() - 1))];
                 r.tap(pick->x, pick->y);
@@ -143,10 +147,11 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                         h ? h->xgoact : 0, h ? h->ygoact : 0, g.count<obj_card>(), s.burny);
             for (obj_card* c : g.all<obj_card>())
                 std::printf("  card %g '%s' v%g at %g,%g go %g,%g mov %g die %g\n", c->card,
-                            c->effect.c_str(), c->caption, c->x, c->y, c->xgo, c->ygo, c->mov, c->die);
+                            c->effect.c_str(), c->caption, c->x, c->y, c->xgo, c->ygo, c->mov,
+                            c->die);
         }
-        ASSERT_LT(frames, limit) << "level " << lv << " never ended (mode " << su.mode
-                                 << ", index " << s.level << ")";
+        ASSERT_LT(frames, limit) << "level " << lv << " never ended (mode " << su.mode << ", index "
+                                 << s.level << ")";
     }
 }
 

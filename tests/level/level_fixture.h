@@ -5,34 +5,29 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/script_runner.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "test_game.h"
 
 namespace level_test {
 
+// A game of its own for this test and name, seed 11.
 inline ScriptRunner::Options options(const std::string& name, bool developer = false) {
-    ScriptRunner::Options o;
-    // One folder per test and process: tests run side by side, also from
-    // other checkouts.
-    auto dir = std::filesystem::temp_directory_path() /
-               ("deckwood_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    o.game.save_dir = dir.string();
-    o.game.seed = 11;
+    ScriptRunner::Options o = game_options(
+        test_folder(std::string("level_") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name),
+        11);
     o.game.developer = developer;
     return o;
 }
 
 class Level : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<ScriptRunner> r;
     Game& g() { return r->game(); }
     GameState& s() { return r->game().gs; }
@@ -62,11 +57,29 @@ protected:
     void open(bool big = false) {
         open([big](GameState& st) { st.biggame = big ? 1 : 0; });
     }
+    // A fresh game with the level open and the opening deal landed.
+    void play(const std::string& name, bool big = false) {
+        make(name);
+        open(big);
+        wait_for_play();
+    }
+    template <class F> void play(const std::string& name, F&& setup) {
+        make(name);
+        open(std::forward<F>(setup));
+        wait_for_play();
+    }
+    // Runs one driver command line; it must be accepted.
+    void run(const std::string& line) {
+        std::ostringstream out;
+        std::string err;
+        ASSERT_TRUE(r->run_line(line, out, err)) << line << ": " << err;
+    }
     // Runs frames until the hero is on the board and every card has landed.
     void wait_for_play() {
         for (int i = 0; i < 600; ++i) {
             auto cards = g().all<obj_card>();
-            bool landed = std::all_of(cards.begin(), cards.end(), [](obj_card* c) { return c->mov == 2; });
+            bool landed =
+                std::all_of(cards.begin(), cards.end(), [](obj_card* c) { return c->mov == 2; });
             if (s().gamestarted == 1 && landed && hero().mov == -1 && hero().xscale <= -1) return;
             r->frames(1);
         }
@@ -84,7 +97,8 @@ protected:
         return nullptr;
     }
     // A card of a plain kind with the given effect and value.
-    obj_card& set_card(double x, double y, const std::string& effect, double value, double number = 45) {
+    obj_card& set_card(double x, double y, const std::string& effect, double value,
+                       double number = 45) {
         obj_card* c = card_at(x, y);
         EXPECT_NE(c, nullptr) << "no card at " << x << "," << y;
         c->card = number;

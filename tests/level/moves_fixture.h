@@ -7,45 +7,35 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
 
-#include <unistd.h>
-
-#include "app/script_runner.h"
 #include "cards/deck.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "test_game.h"
 
 namespace moves_test {
 
 // A level as a map node sets it up.
 struct LevelSetup {
-    int mode = 2;     // 0..4: board size, quota multiplier, creature strength
-    int level = 1;    // level index of a normal node
+    int mode = 2;  // 0..4: board size, quota multiplier, creature strength
+    int level = 1; // level index of a normal node
     bool bonus = false;
-    int boss = 0;     // 1: the act's first boss, 2: its second
+    int boss = 0; // 1: the act's first boss, 2: its second
     int world = 0, ng = 0;
     bool big() const { return mode == 1 || mode == 4 || bonus; }
 };
 
+// A game of its own for this test and name.
 inline ScriptRunner::Options options(const std::string& name, std::uint64_t seed) {
-    ScriptRunner::Options o;
-    // One folder per test and name: ctest runs tests side by side.
-    std::string folder = "deckwood_moves_" +
-                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "_" + name + "_" + std::to_string(::getpid());
+    std::string folder = std::string("moves_") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                         name;
     std::replace(folder.begin(), folder.end(), '/', '_');
-    folder += "_" + std::to_string(::getpid());
-    auto dir = std::filesystem::temp_directory_path() / folder;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    o.game.save_dir = dir.string();
-    o.game.seed = seed;
-    return o;
+    return game_options(test_folder(folder), seed);
 }
 
 // What the map screen resets and a node's tap and confirmation set.
@@ -83,7 +73,9 @@ inline void enter_level(Game& g, const LevelSetup& su) {
     g.goto_screen_now("rm_play");
 }
 
-inline obj_player* hero(Game& g) { return g.first<obj_player>(); }
+inline obj_player* hero(Game& g) {
+    return g.first<obj_player>();
+}
 
 inline bool hero_at_rest(Game& g) {
     obj_player* h = hero(g);
@@ -103,7 +95,8 @@ inline bool board_settled(Game& g) {
         return false;
     for (obj_card* c : g.all<obj_card>()) {
         if (c->die > 0.5 || c->mov != 2) return false;
-        if (c->x != c->xgo || c->y != c->ygo || c->x != c->xgoact || c->y != c->ygoact) return false;
+        if (c->x != c->xgo || c->y != c->ygo || c->x != c->xgoact || c->y != c->ygoact)
+            return false;
     }
     return true;
 }

@@ -24,9 +24,7 @@ TEST_F(Level, TutorialTapsMoveTheStepAndPlacePulses) {
         bool heals;
     } cases[] = {{7, 8, false}, {10, 11, true}, {12, 13, false}, {15, 16, true}, {34, 35, false}};
     for (const Case& k : cases) {
-        make("tutosteps");
-        open(false);
-        wait_for_play();
+        play("tutosteps");
         s().tutorial = k.from;
         s().life = 3;
         s().canclick = 0; // a refused tap still teaches
