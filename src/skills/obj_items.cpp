@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "fx/draw_text_outline.h"
 #include "level/obj_player.h"
 #include "screens/obj_golev.h"
 #include "skills/scr_item.h"
+#include "skills/skill_bar.h"
 #include "skills/skill_links.h"
 
 namespace {
@@ -21,13 +21,19 @@ const ItemKind kinds[6] = {
 
 constexpr double bar_y = 1168;
 
-bool on_screen(const Game& g, const char* name) { return g.screen() == name; }
+bool on_screen(const Game& g, const char* name) {
+    return g.screen() == name;
+}
 
 } // namespace
 
-const ItemKind& item_kind(int entry) { return kinds[entry >= 1 && entry <= 6 ? entry - 1 : 0]; }
+const ItemKind& item_kind(int entry) {
+    return kinds[entry >= 1 && entry <= 6 ? entry - 1 : 0];
+}
 
-bool obj_items::on_level() const { return on_screen(game(), "rm_play"); }
+bool obj_items::on_level() const {
+    return on_screen(game(), "rm_play");
+}
 
 void obj_items::create() {
     picture = game().pictures().number("spr_itemslot");
@@ -41,8 +47,10 @@ void obj_items::create() {
     col1 = col2 = eng::c_orange;
     colamount = 0;
     if (!on_level()) xscale = -1;
-    if (on_screen(game(), "rm_rewards")) pos = 4;
-    else pos = slot + 3 * (gs().itempage > 0.5 ? 1 : 0);
+    if (on_screen(game(), "rm_rewards"))
+        pos = 4;
+    else
+        pos = slot + 3 * (gs().itempage > 0.5 ? 1 : 0);
     spr = game().pictures().number(item_kind(int(pos)).picture);
     depth = -1200;
 }
@@ -125,9 +133,14 @@ void obj_items::released() {
         // Keys open reward chests; there is nothing to open here.
         g.audio().play("s_error", false, 1, 1);
         return;
-    case 5: scr_item(g, "sword"); break;
-    case 6: scr_item(g, "axe"); break;
-    default: return;
+    case 5:
+        scr_item(g, "sword");
+        break;
+    case 6:
+        scr_item(g, "axe");
+        break;
+    default:
+        return;
     }
     s.item[entry] -= 1;
     item_flash(g, x, y, eng::c_white);
@@ -156,13 +169,8 @@ void obj_items::draw() {
     }
     d.sprite_ext(picture, 2, x, y, w, yscale, 0, eng::c_white, alpha);
     if (w > 0.05) {
-        d.font = "fnt_buttons";
-        d.halign = eng::HAlign::centre;
-        d.valign = eng::VAlign::middle;
-        d.colour = eng::c_white;
         d.alpha = alpha;
-        draw_text_outline_transformed(game(), x, y + 60, "x " + eng::format_real(s.item[pos]), 2,
-                                      eng::c_black, 10, w, 1, 0);
+        draw_bar_label(game(), x, y + 60, "x " + eng::format_real(s.item[pos]), w, 1);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "skills/obj_skillitems.h"
 
-#include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
+#include "skills/skill_bar.h"
 #include "skills/skill_links.h"
 
 void obj_skillitems::create() {
@@ -24,12 +24,8 @@ void obj_skillitems::released() {
 void obj_skillitems::draw() {
     auto& d = game().draw();
     bool items_shown = gs().heros > 0.5;
-    if (picture >= 0) d.sprite_ext(picture, items_shown ? 1 : 0, x, y, xscale, yscale, 0, tint, alpha);
-    d.font = "fnt_buttons";
-    d.halign = eng::HAlign::centre;
-    d.valign = eng::VAlign::middle;
-    d.colour = eng::c_white;
+    if (picture >= 0)
+        d.sprite_ext(picture, items_shown ? 1 : 0, x, y, xscale, yscale, 0, tint, alpha);
     // The same words in both languages.
-    draw_text_outline_transformed(game(), x, y + 52, items_shown ? "SKILLS" : "ITEMS", 2,
-                                  eng::c_black, 10, 0.8, 0.8, 0);
+    draw_bar_label(game(), x, y + 52, items_shown ? "SKILLS" : "ITEMS", 0.8, 0.8);
 }

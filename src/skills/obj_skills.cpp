@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "fx/draw_text_outline.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
 #include "screens/obj_golev.h"
 #include "skills/card_skills.h"
+#include "skills/skill_bar.h"
 #include "skills/skill_costs.h"
 #include "skills/skill_links.h"
 
@@ -14,7 +14,9 @@ namespace {
 
 constexpr int long_press_timer = 0;
 
-obj_player* hero_of(Game& g) { return g.first<obj_player>(); }
+obj_player* hero_of(Game& g) {
+    return g.first<obj_player>();
+}
 
 bool hero_alive(Game& g) {
     auto* h = hero_of(g);
@@ -90,7 +92,9 @@ void obj_skills::pressed() {
     set_timer(long_press_timer, 30);
 }
 
-void obj_skills::global_released() { goinfo = 0; }
+void obj_skills::global_released() {
+    goinfo = 0;
+}
 
 void obj_skills::released() {
     GameState& s = gs();
@@ -102,8 +106,7 @@ void obj_skills::released() {
         if (s.skill != pos && s.mana >= manareq && manabar_pending(g) == 0) {
             s.gamestarted = 1;
             s.skill = pos;
-            report_resource(g, 1, "Skillsused", 1, "CSkills",
-                            "skill" + std::to_string(int(pos)));
+            report_resource(g, 1, "Skillsused", 1, "CSkills", "skill" + std::to_string(int(pos)));
             skill_circle(g, x, y);
             col1 = eng::c_orange;
             col2 = eng::c_green;
@@ -173,24 +176,13 @@ void obj_skills::draw() {
         }
         d.sprite_ext(picture, 2, x, y, w, yscale, 0, eng::c_white, alpha);
         if (w > 0.05) {
-            d.font = "fnt_buttons";
-            d.halign = eng::HAlign::centre;
-            d.valign = eng::VAlign::middle;
-            d.colour = eng::c_white;
-            draw_text_outline_transformed(game(), x, y + 60,
-                                          "x " + eng::format_real(manareq), 2, eng::c_black, 10,
-                                          w, 1, 0);
+            draw_bar_label(game(), x, y + 60, "x " + eng::format_real(manareq), w, 1);
         }
     } else {
         d.sprite_ext(picture, 0, x, y, w, yscale, 0, eng::c_grey, alpha);
         d.sprite_ext(picture, 2, x, y, w, yscale, 0, eng::c_white, alpha);
         if (s.effect == "paralyze" && w > 0.05) {
-            d.font = "fnt_buttons";
-            d.halign = eng::HAlign::centre;
-            d.valign = eng::VAlign::middle;
-            d.colour = eng::c_white;
-            draw_text_outline_transformed(game(), x, y, "Paralyzed", 2, eng::c_black, 10, w, 1,
-                                          15);
+            draw_bar_label(game(), x, y, "Paralyzed", w, 1, 15);
         }
     }
 }

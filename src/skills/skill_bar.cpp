@@ -1,5 +1,6 @@
 #include "skills/skill_bar.h"
 
+#include "fx/draw_text_outline.h"
 #include "game/game.h"
 #include "skills/obj_heros.h"
 #include "skills/obj_itemarr.h"
@@ -16,4 +17,14 @@ void place_skill_bar(Game& g) {
     g.place<obj_skillitems>(706, skill_bar_y);
     g.place<obj_heros>(672, 1420);
     g.place<obj_heros>(800, 1420);
+}
+
+void draw_bar_label(Game& g, double x, double y, const std::string& text, double xscale,
+                    double yscale, double angle) {
+    auto& d = g.draw();
+    d.font = "fnt_buttons";
+    d.halign = eng::HAlign::centre;
+    d.valign = eng::VAlign::middle;
+    d.colour = eng::c_white;
+    draw_text_outline_transformed(g, x, y, text, 2, eng::c_black, 10, xscale, yscale, angle);
 }

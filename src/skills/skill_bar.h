@@ -1,7 +1,14 @@
 #pragma once
 // The level screen's bottom bar: the three skill buttons, the three item
 // slots, the ITEMS/SKILLS toggle, the page arrow and the two reserve-hero slots.
+#include <string>
+
 class Game;
 
 // Places the bar's entities while the level screen is being placed.
 void place_skill_bar(Game& g);
+
+// A label of the bar (a cost, a count, the toggle's word): white button
+// letters with a dark outline, centred on (x, y), in the current alpha.
+void draw_bar_label(Game& g, double x, double y, const std::string& text, double xscale,
+                    double yscale, double angle = 0);
