@@ -10,4 +10,5 @@ cmake --build build/test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j"$jobs"
-if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
+# The fuzz run is part of the tests: a missing or broken fuzz script fails them.
+scripts/fuzz.sh
