@@ -2,7 +2,6 @@
 // survives a restart, shows in the driver's dump, and never carries the keys.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "engine/ini.h"
@@ -48,7 +47,6 @@ TEST(GameServices, AchievementsSurviveARestart) {
 
 TEST(GameServices, ATamperedStoreReadsAsNothing) {
     auto dir = fresh("tampered");
-    std::filesystem::create_directories(dir);
     eng::write_file_atomic(dir + "/" + achievements_file,
                            "[progress]\n0=-50\n1=1e308\n2=abc\n[steps]\n11=-4\n\x01\x02garbage\n");
     auto r = game_in(dir);
