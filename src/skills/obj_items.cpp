@@ -72,8 +72,12 @@ void obj_items::step() {
         }
     }
     if (!on_screen(game(), "rm_rewards")) {
-        pos = slot + 3 * (s.itempage > 0.5 ? 1 : 0);
-        spr = game().pictures().number(item_kind(int(pos)).picture);
+        // The picture is looked up again only when the page turns.
+        double now = slot + 3 * (s.itempage > 0.5 ? 1 : 0);
+        if (now != pos) {
+            pos = now;
+            spr = game().pictures().number(item_kind(int(pos)).picture);
+        }
     }
 
     colamount = std::min(1.0, colamount + 0.2);
