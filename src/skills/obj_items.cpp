@@ -61,10 +61,8 @@ void obj_items::step() {
         if (s.heros > 0.5) {
             xscale = std::max(-1.0, xscale - 0.2);
             double tx = 128 + (slot - 1) * 192;
-            x += (tx - x) / 6;
-            y += (bar_y - y) / 6;
-            if (std::fabs(tx - x) < 1) x = tx;
-            if (std::fabs(bar_y - y) < 1) y = bar_y;
+            ease_to(x, tx);
+            ease_to(y, bar_y);
         } else {
             x = xstart;
             y = ystart;

@@ -56,8 +56,7 @@ void obj_skills::step() {
     GameState& s = gs();
     if (s.heros < 0.5) {
         xscale = std::max(-1.0, xscale - 0.2);
-        y += (skill_bar_y - y) / 6;
-        if (std::fabs(skill_bar_y - y) < 1) y = skill_bar_y;
+        ease_to(y, skill_bar_y);
     } else {
         x = xstart;
         y = ystart;

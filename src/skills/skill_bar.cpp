@@ -1,5 +1,7 @@
 #include "skills/skill_bar.h"
 
+#include <cmath>
+
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
 #include "skills/obj_heros.h"
@@ -27,4 +29,9 @@ void draw_bar_label(Game& g, double x, double y, const std::string& text, double
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     draw_text_outline_transformed(g, x, y, text, 2, eng::c_black, 10, xscale, yscale, angle);
+}
+
+void ease_to(double& v, double target) {
+    v += (target - v) / 6;
+    if (std::fabs(target - v) < 1) v = target;
 }
