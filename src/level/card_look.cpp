@@ -10,36 +10,40 @@
 
 namespace {
 
-int pic(Game& g, const char* name) { return g.pictures().number(name); }
+int pic(Game& g, const char* name) {
+    return g.pictures().number(name);
+}
 
-double face_scale(const CardLook& c) { return std::fabs(c.xscale); }
+double face_scale(const CardLook& c) {
+    return std::fabs(c.xscale);
+}
+
+// The card's back or face picture, its bottom cut off by `cut` pixels.
+void draw_card_sheet(Game& g, const CardLook& c, const char* name, eng::Colour colour) {
+    eng::Draw& d = g.draw();
+    const double sx = face_scale(c), sy = c.yscale;
+    const int sheet = pic(g, name);
+    if (c.cut > 0)
+        d.sprite_part(sheet, 0, 0, 0, board::card_w, std::max(0.0, board::card_h - c.cut),
+                      c.x - 96 * sx, c.y - 112 * sy, sx, sy, colour, c.alpha);
+    else
+        d.sprite_ext(sheet, 0, c.x, c.y, sx, sy, 0, colour, c.alpha);
+}
 
 } // namespace
 
 void draw_card_body(Game& g, const CardLook& c) {
     eng::Draw& d = g.draw();
     const double sx = face_scale(c), sy = c.yscale;
-    const bool face_up = c.xscale < 0;
     const double h = board::card_h;
-    if (!face_up) {
-        int back = pic(g, "spr_cardback");
-        if (c.cut > 0) {
-            d.sprite_part(back, 0, 0, 0, board::card_w, std::max(0.0, h - c.cut), c.x - 96 * sx,
-                          c.y - 112 * sy, sx, sy, eng::to_colour(c.back), c.alpha);
-        } else {
-            d.sprite_ext(back, 0, c.x, c.y, sx, sy, 0, eng::to_colour(c.back), c.alpha);
-        }
+    if (c.xscale >= 0) {
+        draw_card_sheet(g, c, "spr_cardback", eng::to_colour(c.back));
         return;
     }
     // The face takes a wash of the card's tint, so flashes and statuses show
     // without darkening the parchment.
-    const eng::Colour wash = eng::merge_colour(eng::c_white, eng::to_colour(c.tint), 0.55);
-    int face = pic(g, "spr_cardface");
-    if (c.cut > 0)
-        d.sprite_part(face, 0, 0, 0, board::card_w, std::max(0.0, h - c.cut), c.x - 96 * sx,
-                      c.y - 112 * sy, sx, sy, wash, c.alpha);
-    else
-        d.sprite_ext(face, 0, c.x, c.y, sx, sy, 0, wash, c.alpha);
+    draw_card_sheet(g, c, "spr_cardface",
+                    eng::merge_colour(eng::c_white, eng::to_colour(c.tint), 0.55));
     if (c.show_picture && c.picture >= 0) {
         const eng::Picture* p = g.pictures().by_number(c.picture);
         double fr = c.frame;
@@ -56,7 +60,8 @@ void draw_card_body(Game& g, const CardLook& c) {
             d.sprite_ext(c.picture, fr, c.x, c.y - 6 * sy, ps, pys, 0, eng::c_white, c.alpha);
         }
     }
-    if (c.cut <= 0) d.sprite_ext(pic(g, "spr_cardgloss"), 0, c.x, c.y, sx, sy, 0, eng::c_white, c.alpha);
+    if (c.cut <= 0)
+        d.sprite_ext(pic(g, "spr_cardgloss"), 0, c.x, c.y, sx, sy, 0, eng::c_white, c.alpha);
 }
 
 void draw_card_value(Game& g, const CardLook& c, double value, bool right) {
@@ -77,11 +82,16 @@ void draw_card_value(Game& g, const CardLook& c, double value, bool right) {
 void draw_card_bar(Game& g, const CardLook& c, double share, double pool_colour, double dy) {
     eng::Colour a, b;
     const auto col = eng::to_colour(pool_colour);
-    if (col == eng::c_yellow) a = eng::c_yellow, b = eng::c_orange;
-    else if (col == eng::c_silver) a = eng::c_silver, b = eng::c_grey;
-    else if (col == eng::c_red || col == eng::c_dkgrey) a = eng::make_colour_rgb(255, 64, 48), b = 128;
-    else if (col == eng::c_white) return; // a card without data has no bar
-    else a = col, b = eng::merge_colour(col, eng::c_black, 0.5);
+    if (col == eng::c_yellow)
+        a = eng::c_yellow, b = eng::c_orange;
+    else if (col == eng::c_silver)
+        a = eng::c_silver, b = eng::c_grey;
+    else if (col == eng::c_red || col == eng::c_dkgrey)
+        a = eng::make_colour_rgb(255, 64, 48), b = 128;
+    else if (col == eng::c_white)
+        return; // a card without data has no bar
+    else
+        a = col, b = eng::merge_colour(col, eng::c_black, 0.5);
     eng::Draw& d = g.draw();
     const double sx = face_scale(c), sy = c.yscale;
     const double l = c.x - 78 * sx, r = c.x + 78 * sx;
