@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fx/obj_vfx_explosion.h"
+#include "level/card_effect.h"
 #include "level/move_cards.h"
 #include "moves_fixture.h"
 
@@ -195,9 +196,7 @@ TEST(TimedBomb, OneSteppedOnGoesOffOnce) {
 
 TEST(StatusTick, PoisonBitesOnEachOfThreeMovesThenClears) {
     Level lv("poison");
-    lv.s().effect = "poison";
-    lv.s().effectdmg = 4;
-    lv.s().effectcount = 3;
+    set_status(lv.g(), "poison", 4, 3);
     const Place path[] = {{704, 608}, {704, 352}, {480, 352}, {480, 608}};
     double life = lv.s().life;
     for (int i = 0; i < 4; ++i) {
@@ -218,9 +217,7 @@ TEST(StatusTick, PoisonBitesOnEachOfThreeMovesThenClears) {
 TEST(StatusTick, ShieldDoesNotStopPoison) {
     Level lv("poison_shield");
     lv.s().shield = 10;
-    lv.s().effect = "poison";
-    lv.s().effectdmg = 3;
-    lv.s().effectcount = 2;
+    set_status(lv.g(), "poison", 3, 2);
     lv.put(704, 608, 73, "", 1);
     lv.tap(704, 608);
     ASSERT_TRUE(lv.settle());

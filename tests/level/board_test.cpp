@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "level/card_effect.h"
 #include "level/obj_nocard.h"
 
 using level_test::Level;
@@ -102,8 +103,7 @@ TEST_F(Level, BusyBoardRefusesTapsWithTheErrorSound) {
 
 TEST_F(Level, FrozenHeroStaysAndTheTappedCardIsReplacedWhereItLay) {
     play("frozen");
-    s().effect = "freezing";
-    s().effectcount = 3;
+    set_status(g(), "freezing", 0, 3);
     obj_card& c = set_card(480, 352, "creature", 6);
     int before = g().count<obj_card>();
     r->tap(480, 352);
@@ -120,8 +120,7 @@ TEST_F(Level, FrozenHeroStaysAndTheTappedCardIsReplacedWhereItLay) {
 
 TEST_F(Level, ConfusedTapGoesToSomeNeighbour) {
     play("confused");
-    s().effect = "confusion";
-    s().effectcount = 3;
+    set_status(g(), "confusion", 0, 3);
     r->tap(480, 352);
     auto* picked = g().find_as<obj_card>(int(s().objconf));
     ASSERT_NE(picked, nullptr);
@@ -160,8 +159,7 @@ TEST_F(Level, LongPressOpensTheInformationScreenAndAShortOneIsATap) {
 
 TEST_F(Level, LongPressWhileBlindedOpensNothing) {
     play("blind");
-    s().effect = "blindness";
-    s().effectcount = 3;
+    set_status(g(), "blindness", 0, 3);
     run("hold 480 352 40");
     r->frames(30);
     EXPECT_EQ(g().screen(), "rm_play");

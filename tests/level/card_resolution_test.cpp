@@ -41,9 +41,7 @@ TEST(CriticalHit, BurnAndCriticalCombine) {
     for (std::uint64_t seed = 1; seed <= 40 && !seen.count(2.0); ++seed) {
         Level lv("burn_crit", {}, seed);
         lv.s().critical = 100;
-        lv.s().effect = "burn";
-        lv.s().effectdmg = 1.5;
-        lv.s().effectcount = 5;
+        set_status(lv.g(), "burn", 1.5, 5);
         lv.put(704, 608, 45, "creature", 10);
         lv.tap(704, 608);
         auto* cap = lv.g().first<obj_vfx_critical>();
@@ -169,10 +167,7 @@ TEST(Statuses, ConfusionNeverLastsOnABossLevel) {
     LevelSetup su;
     su.boss = 1;
     Level lv("confusion_boss", su);
-    obj_card& c = lv.put(704, 608, 73, "", 1);
-    c.typeeffect = "confusion";
-    c.effectchance = 100;
-    c.effectcount = 4;
+    lv.put_status(704, 608, "confusion", 100, 0, 4);
     lv.tap(704, 608);
     EXPECT_EQ(lv.s().effect, "");
     EXPECT_EQ(lv.s().effectcount, 0);
@@ -194,11 +189,7 @@ TEST(Statuses, CardInflictsByChanceAndTintsTheHero) {
                  {"stole", 65535, 6}};
     for (const Case& k : cases) {
         Level lv(std::string("status_") + k.status);
-        obj_card& c = lv.put(704, 608, 73, "", 1);
-        c.typeeffect = k.status;
-        c.effectchance = 100;
-        c.effectdmg = 2;
-        c.effectcount = 3;
+        lv.put_status(704, 608, k.status, 100, 2, 3);
         lv.tap(704, 608);
         EXPECT_EQ(lv.s().effect, k.status);
         EXPECT_EQ(lv.s().effectcount, 3);
@@ -208,9 +199,7 @@ TEST(Statuses, CardInflictsByChanceAndTintsTheHero) {
         ASSERT_TRUE(lv.settle());
         lv.s().effect = "";
         lv.s().effectcount = 0;
-        obj_card& d = lv.put(704, 352, 73, "", 1);
-        d.typeeffect = k.status;
-        d.effectchance = 0;
+        lv.put_status(704, 352, k.status, 0, 0, 0);
         lv.tap(704, 352);
         EXPECT_EQ(lv.s().effect, "") << k.status;
     }
@@ -219,11 +208,7 @@ TEST(Statuses, CardInflictsByChanceAndTintsTheHero) {
 TEST(Statuses, TheftWithTooFewCoinsTakesThemAll) {
     Level lv("theft");
     lv.s().coins = 3;
-    obj_card& c = lv.put(704, 608, 73, "", 1);
-    c.typeeffect = "stole";
-    c.effectchance = 100;
-    c.effectdmg = 5;
-    c.effectcount = 2;
+    lv.put_status(704, 608, "stole", 100, 5, 2);
     lv.tap(704, 608);
     EXPECT_EQ(lv.s().coins, 0);
     lv.frames(60);
@@ -238,8 +223,7 @@ TEST(Statuses, TheftWithTooFewCoinsTakesThemAll) {
 
 TEST(Statuses, FrozenHeroStaysAndTheCardIsReplaced) {
     Level lv("frozen");
-    lv.s().effect = "freezing";
-    lv.s().effectcount = 2;
+    set_status(lv.g(), "freezing", 0, 2);
     obj_card& c = lv.put(704, 608, 45, "creature", 6);
     int id = c.id();
     lv.tap(704, 608);
@@ -302,9 +286,7 @@ TEST(Boss, BlowExchangeNeverMovesTheHero) {
     boss->effect = "boss";
     boss->caption = 200;
     // A blow is no move: poison does not bite and its duration stays.
-    lv.s().effect = "poison";
-    lv.s().effectdmg = 4;
-    lv.s().effectcount = 3;
+    set_status(lv.g(), "poison", 4, 3);
     lv.tap(480, 352);
     EXPECT_EQ(lv.s().effectcount, 3);
     EXPECT_LT(boss->caption, 200);

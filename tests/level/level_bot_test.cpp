@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "moves_fixture.h"
+#include "screens/obj_golev.h"
 
 using namespace moves_test;
 
@@ -22,13 +23,6 @@ bool boss_dying(Game& g) {
     for (obj_card* c : g.all<obj_card>())
         if (c->die > 0.5 && c->effect == "boss") return true;
     return false;
-}
-
-// The transition cover, which outlives the screen it leaves.
-eng::Entity* fx_cover(Game& g) {
-    for (eng::Entity* e : g.entities())
-        if (std::string_view(e->kind()) == "obj_golev") return e;
-    return nullptr;
 }
 
 bool accepts_tap(Game& g) {
@@ -86,7 +80,8 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
     eng::Random rnd;
     rnd.seed(seed * 7919 + 1);
     for (int lv = 0; lv < levels; ++lv) {
-        while (eng::Entity* cover = fx_cover(g)) cover->destroy();
+        // The transition cover outlives the screen it leaves.
+        while (obj_golev* cover = g.first<obj_golev>()) cover->destroy();
         LevelSetup su = random_setup(rnd);
         GameState& s = g.gs;
         // A run's upgrades and statuses of every size.
@@ -108,7 +103,7 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
             }
             // Once the outcome has sent the game on, the next level begins
             // at once (the cover's fade is not the bot's business).
-            if (ended && (g.screen_change_pending() || fx_cover(g))) break;
+            if (ended && (g.screen_change_pending() || cover_exists(g))) break;
             if (accepts_tap(g)) {
                 check_board(g, "before a move", lv);
                 if (::testing::Test::HasFatalFailure()) return;

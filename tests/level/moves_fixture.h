@@ -172,6 +172,16 @@ struct Level {
     obj_card& put(double x, double y, int number, const std::string& effect, double value) {
         return moves_test::put(*r, x, y, number, effect, value);
     }
+    // A plain card that inflicts `status` when opened, by its chance.
+    obj_card& put_status(double x, double y, const std::string& status, double chance,
+                         double strength, double moves) {
+        obj_card& c = put(x, y, 73, "", 1);
+        c.typeeffect = status;
+        c.effectchance = chance;
+        c.effectdmg = strength;
+        c.effectcount = moves;
+        return c;
+    }
     // Taps a place and lets the move play out.
     void tap(double x, double y) { r->tap(x, y); }
     bool settle() { return moves_test::settle(*r); }
