@@ -32,8 +32,10 @@ private:
 // Minutes played between two clock readings (a change of day counts as the next day).
 double minutes_played(const eng::ClockTime& start, const eng::ClockTime& now);
 
-// Starts a track looping (silent; the controller fades it in) unless it
-// already plays or only_if_silent is false.
+// Starts a track looping at the level the controller has reached for it (0
+// for a track that is not playing; the controller then fades it in). A track
+// already playing is left alone, unless only_if_silent is false: then it is
+// started once more.
 void start_music(Game& g, const std::string& track, bool only_if_silent = true);
 // Sets the applied master gain straight to the volume setting (the question,
 // information and rewards screens do this when they open).
