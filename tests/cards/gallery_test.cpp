@@ -35,3 +35,18 @@ TEST(CardGallery, ListsEveryKindAndFrameAndTurnsPages) {
     d = r->dump();
     EXPECT_EQ(field("page"), pages - 1); // back past the first page to the last
 }
+
+// Both developer galleries refit the canvas when the window changes size.
+TEST(CardGallery, GalleriesKeepTheCanvasFittedToTheWindow) {
+    for (const char* room : {"rm_gallery", "rm_cardgallery"}) {
+        auto r = cards_test::shipped_game(std::string("gallery_fit_") + room);
+        std::ostringstream out;
+        std::string err;
+        ASSERT_TRUE(r->run_line(std::string("goto ") + room, out, err)) << err;
+        r->device().area_w = 1280;
+        r->device().area_h = 800;
+        r->frames(2);
+        EXPECT_DOUBLE_EQ(r->device().window_w, 600) << room;
+        EXPECT_DOUBLE_EQ(r->device().window_h, 800) << room;
+    }
+}
