@@ -7,12 +7,16 @@
 #include "fx/sound_bank.h"
 
 static void BM_PaintCardFront(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(fx::compose_frame("paint:card_front colour=#7a2020", 192, 224, nullptr));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            fx::compose_frame("paint:card_front colour=#7a2020", 192, 224, nullptr));
 }
 BENCHMARK(BM_PaintCardFront);
 
 static void BM_PaintBackdropStrip(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(fx::compose_frame("paint:backdrop act=0 layer=3", 480, 640, nullptr));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(
+            fx::compose_frame("paint:backdrop act=0 layer=3", 480, 640, nullptr));
 }
 BENCHMARK(BM_PaintBackdropStrip)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,8 @@
 namespace {
 
 std::unique_ptr<ScriptRunner> full_run(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_bench_" + std::to_string(::getpid()) + "_" + name);
+    auto dir = std::filesystem::temp_directory_path() /
+               ("deckwood_bench_" + std::to_string(::getpid()) + "_" + name);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     ScriptRunner::Options o;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& sec : f.section_names())
         for (const auto& key : f.keys(sec)) {
             if (!again.key_exists(sec, key)) std::abort();
-            if (again.read_string(sec, key, "\x01") != f.read_string(sec, key, "\x01")) std::abort();
+            if (again.read_string(sec, key, "\x01") != f.read_string(sec, key, "\x01"))
+                std::abort();
             double a = f.read_real(sec, key, -7.25), b = again.read_real(sec, key, -7.25);
             if (a != b) std::abort();
         }

@@ -30,10 +30,14 @@ static int run_game(int argc, char** argv) {
     GameOptions opt;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--developer") opt.developer = true;
-        else if (a == "--save-dir" && i + 1 < argc) opt.save_dir = argv[++i];
-        else if (a == "--data-dir" && i + 1 < argc) opt.data_dir = argv[++i];
-        else return usage();
+        if (a == "--developer")
+            opt.developer = true;
+        else if (a == "--save-dir" && i + 1 < argc)
+            opt.save_dir = argv[++i];
+        else if (a == "--data-dir" && i + 1 < argc)
+            opt.data_dir = argv[++i];
+        else
+            return usage();
     }
     std::string data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;
     sdl::Window window("Deckwood", data_dir);
@@ -55,7 +59,8 @@ static int run_game(int argc, char** argv) {
     game.start();
     const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
     if (timing) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
         std::fprintf(stderr, "deckwood: ready in %.0f ms\n", ms);
     }
 
@@ -99,7 +104,8 @@ static int run_game(int argc, char** argv) {
                          window.software() ? "software" : "GPU");
         }
         if (timing && !sounds_reported && audio.ready_seconds() > 0) {
-            std::fprintf(stderr, "deckwood: every sound ready after %.0f ms\n", audio.ready_seconds() * 1000);
+            std::fprintf(stderr, "deckwood: every sound ready after %.0f ms\n",
+                         audio.ready_seconds() * 1000);
             sounds_reported = true;
         }
     }

@@ -48,13 +48,15 @@ bool split(const std::string& line, std::vector<std::string>& out, std::string& 
     return true;
 }
 
-bool number(const std::string& w, double& v) { return !w.empty() && w[0] != '"' && eng::parse_real(w, v); }
+bool number(const std::string& w, double& v) {
+    return !w.empty() && w[0] != '"' && eng::parse_real(w, v);
+}
 
 bool key_by_name(const std::string& n, eng::Key& k) {
     static const std::pair<const char*, eng::Key> keys[] = {
-        {"left", eng::Key::left}, {"right", eng::Key::right}, {"up", eng::Key::up},
-        {"down", eng::Key::down}, {"space", eng::Key::space}, {"r", eng::Key::r},
-        {"y", eng::Key::y},       {"u", eng::Key::u},         {"i", eng::Key::i},
+        {"left", eng::Key::left}, {"right", eng::Key::right},   {"up", eng::Key::up},
+        {"down", eng::Key::down}, {"space", eng::Key::space},   {"r", eng::Key::r},
+        {"y", eng::Key::y},       {"u", eng::Key::u},           {"i", eng::Key::i},
         {"o", eng::Key::o},       {"escape", eng::Key::escape}, {"f11", eng::Key::f11}};
     for (auto& [name, key] : keys)
         if (n == name) {
@@ -65,12 +67,12 @@ bool key_by_name(const std::string& n, eng::Key& k) {
 }
 
 class JsonFields : public eng::FieldSink {
-public:
+  public:
     explicit JsonFields(eng::Json& j) : j_(j) {}
     void num(std::string_view n, double v) override { j_.field(n, v); }
     void str(std::string_view n, std::string_view v) override { j_.field(n, v); }
 
-private:
+  private:
     eng::Json& j_;
 };
 
@@ -121,14 +123,21 @@ bool set_field(GameState& s, const std::string& target, const std::string& word,
         found = true;
         using T = std::decay_t<decltype(f)>;
         if constexpr (std::is_same_v<T, double>) {
-            if (!indexed && isnum) f = num, ok = true;
-            else error = indexed ? name + " takes no index" : name + " needs a number";
+            if (!indexed && isnum)
+                f = num, ok = true;
+            else
+                error = indexed ? name + " takes no index" : name + " needs a number";
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!indexed && quoted) f = text, ok = true;
-            else error = indexed ? name + " takes no index" : name + " needs a string in double quotes";
+            if (!indexed && quoted)
+                f = text, ok = true;
+            else
+                error =
+                    indexed ? name + " takes no index" : name + " needs a string in double quotes";
         } else if constexpr (std::is_same_v<T, KvMap>) {
-            if (indexed && isnum) f[index] = num, ok = true;
-            else error = name + " needs [key] and a number";
+            if (indexed && isnum)
+                f[index] = num, ok = true;
+            else
+                error = name + " needs [key] and a number";
         } else {
             double i = 0;
             if (!indexed || !eng::parse_real(index, i) || i < 0 || i >= double(f.size()) ||
@@ -138,11 +147,15 @@ bool set_field(GameState& s, const std::string& target, const std::string& word,
             }
             using E = std::decay_t<decltype(f[0])>;
             if constexpr (std::is_same_v<E, double>) {
-                if (isnum) f[i] = num, ok = true;
-                else error = name + " needs a number";
+                if (isnum)
+                    f[i] = num, ok = true;
+                else
+                    error = name + " needs a number";
             } else {
-                if (quoted) f[i] = text, ok = true;
-                else error = name + " needs a string in double quotes";
+                if (quoted)
+                    f[i] = text, ok = true;
+                else
+                    error = name + " needs a string in double quotes";
             }
         }
     });
@@ -208,8 +221,10 @@ std::string ScriptRunner::dump() {
     j.key("sounds").begin_array();
     std::vector<std::string> music;
     for (auto& p : audio_.take_plays()) {
-        if (p.name.rfind("m_", 0) == 0) music.push_back(p.name);
-        else j.value(p.name);
+        if (p.name.rfind("m_", 0) == 0)
+            music.push_back(p.name);
+        else
+            j.value(p.name);
     }
     j.end_array();
     for (auto& m : g.music_log) music.push_back(m);
@@ -241,9 +256,10 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
     const std::string& cmd = w[0];
     auto need = [&](std::size_t lo, std::size_t hi) {
         if (w.size() - 1 < lo || w.size() - 1 > hi) {
-            error = cmd + " takes " +
-                    (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-                    " argument(s)";
+            error =
+                cmd + " takes " +
+                (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
+                " argument(s)";
             return false;
         }
         return true;

@@ -12,7 +12,7 @@
 #include "platform/headless/headless.h"
 
 class ScriptRunner {
-public:
+  public:
     struct Options {
         GameOptions game;
         std::string lang = "en"; // the desktop language the game sees
@@ -39,7 +39,7 @@ public:
     // that can draw offscreen.
     static std::function<bool(Game&, const std::string&)>& screenshot_hook();
 
-private:
+  private:
     headless::RecordingAudio audio_;
     headless::FixedDevice device_;
     std::unique_ptr<eng::Canvas> metrics_; // measures text as the window does

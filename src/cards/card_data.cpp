@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> statuses = {"poison",    "burn",      "freezing", "confusion",
-                                                      "paralyze", "blindness", "stole"};
+constexpr std::array<std::string_view, 7> statuses = {
+    "poison", "burn", "freezing", "confusion", "paralyze", "blindness", "stole"};
 
 } // namespace
 

@@ -17,10 +17,14 @@
 
 double deck_card_colour(int c) {
     switch (c) {
-    case deck_red: return colour_red_card;
-    case deck_yellow: return colour_yellow_card;
-    case deck_silver: return colour_silver_card;
-    default: return 16777215;
+    case deck_red:
+        return colour_red_card;
+    case deck_yellow:
+        return colour_yellow_card;
+    case deck_silver:
+        return colour_silver_card;
+    default:
+        return 16777215;
     }
 }
 
@@ -34,29 +38,43 @@ int deck_colour_of(double card_colour) {
 double& deck_count(GameState& gs, int c) {
     static double none = 0;
     switch (c) {
-    case deck_red: return gs.bads;
-    case deck_yellow: return gs.items;
-    case deck_silver: return gs.puse;
-    default: none = 0; return none;
+    case deck_red:
+        return gs.bads;
+    case deck_yellow:
+        return gs.items;
+    case deck_silver:
+        return gs.puse;
+    default:
+        none = 0;
+        return none;
     }
 }
 
 KvMap& deck_pool(GameState& gs, int c) {
     static KvMap none;
     switch (c) {
-    case deck_red: return gs.badsmap;
-    case deck_yellow: return gs.itemsmap;
-    case deck_silver: return gs.pusemap;
-    default: none.clear(); return none;
+    case deck_red:
+        return gs.badsmap;
+    case deck_yellow:
+        return gs.itemsmap;
+    case deck_silver:
+        return gs.pusemap;
+    default:
+        none.clear();
+        return none;
     }
 }
 
 bool can_deal(const GameState& gs, int c) {
     switch (c) {
-    case deck_red: return gs.bads > 0 && !gs.badsmap.empty();
-    case deck_yellow: return gs.items > 0 && !gs.itemsmap.empty();
-    case deck_silver: return gs.puse > 0 && !gs.pusemap.empty();
-    default: return false;
+    case deck_red:
+        return gs.bads > 0 && !gs.badsmap.empty();
+    case deck_yellow:
+        return gs.items > 0 && !gs.itemsmap.empty();
+    case deck_silver:
+        return gs.puse > 0 && !gs.pusemap.empty();
+    default:
+        return false;
     }
 }
 
@@ -77,7 +95,8 @@ void cards_deck(Game& g) {
         const double scaled = base * s.cleft;
         s.cardsleft = std::min(250.0, round_nearest(scaled));
         // The shares are taken of the uncut quota.
-        s.bads = round_nearest(scaled * f.read_real("general", "creatures and traps percentage", 50) / 100);
+        s.bads = round_nearest(scaled *
+                               f.read_real("general", "creatures and traps percentage", 50) / 100);
         s.items = round_nearest(scaled * f.read_real("general", "items percentage", 30) / 100);
         s.puse = round_nearest(scaled * f.read_real("general", "player use percentage", 20) / 100);
     }

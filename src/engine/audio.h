@@ -6,7 +6,7 @@
 namespace eng {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void play(const std::string& name, bool loop, double gain, double pitch) = 0;
     virtual void stop(const std::string& name) = 0;

@@ -19,7 +19,7 @@ struct TextSize {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     // Whether anything drawn is seen; entities may skip costly drawing when not.
     virtual bool visible() const { return true; }
@@ -41,15 +41,16 @@ public:
                       double alpha) = 0;
     virtual void circle(double x, double y, double r, Colour c, double alpha, bool outline) = 0;
     // Text; '#' and '\n' start a new line.
-    virtual void text(double x, double y, std::string_view s, std::string_view font, HAlign ha, VAlign va,
-                      double xscale, double yscale, double angle, Colour c, double alpha) = 0;
+    virtual void text(double x, double y, std::string_view s, std::string_view font, HAlign ha,
+                      VAlign va, double xscale, double yscale, double angle, Colour c,
+                      double alpha) = 0;
     virtual TextSize measure(std::string_view s, std::string_view font) = 0;
 };
 
 // Draws nothing; measures text with the metrics it is given (or a fixed
 // estimate when there are none), so layout logic behaves the same headless.
 class NullCanvas : public Canvas {
-public:
+  public:
     explicit NullCanvas(Canvas* metrics = nullptr) : metrics_(metrics) {}
     void set_metrics(Canvas* m) { metrics_ = m; }
     bool visible() const override { return false; }
@@ -63,11 +64,11 @@ public:
               bool) override {}
     void line(double, double, double, double, double, Colour, double) override {}
     void circle(double, double, double, Colour, double, bool) override {}
-    void text(double, double, std::string_view, std::string_view, HAlign, VAlign, double, double, double,
-              Colour, double) override {}
+    void text(double, double, std::string_view, std::string_view, HAlign, VAlign, double, double,
+              double, Colour, double) override {}
     TextSize measure(std::string_view s, std::string_view font) override;
 
-private:
+  private:
     Canvas* metrics_;
 };
 

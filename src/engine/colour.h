@@ -26,9 +26,15 @@ constexpr Colour c_olive = 32896;
 constexpr Colour c_dkgreen = 32768;
 constexpr Colour c_blue = 16711680;
 
-constexpr int colour_red(Colour c) { return int(c & 0xFF); }
-constexpr int colour_green(Colour c) { return int((c >> 8) & 0xFF); }
-constexpr int colour_blue(Colour c) { return int((c >> 16) & 0xFF); }
+constexpr int colour_red(Colour c) {
+    return int(c & 0xFF);
+}
+constexpr int colour_green(Colour c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int colour_blue(Colour c) {
+    return int((c >> 16) & 0xFF);
+}
 constexpr Colour make_colour_rgb(int r, int g, int b) {
     return Colour(std::clamp(r, 0, 255)) | (Colour(std::clamp(g, 0, 255)) << 8) |
            (Colour(std::clamp(b, 0, 255)) << 16);

@@ -9,7 +9,7 @@ struct ClockTime {
 };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // Two-letter language code of the desktop ("en", "es", ...).
     virtual std::string language() const = 0;

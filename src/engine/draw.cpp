@@ -18,8 +18,8 @@ void Draw::sprite(int picture, double frame, double x, double y) {
     sprite_ext(picture, frame, x, y, 1, 1, 0, c_white, alpha);
 }
 
-void Draw::sprite_ext(int picture, double frame, double x, double y, double xscale,
-                      double yscale, double angle, Colour tint, double a) {
+void Draw::sprite_ext(int picture, double frame, double x, double y, double xscale, double yscale,
+                      double angle, Colour tint, double a) {
     if (!canvas_->visible() || a <= 0) return;
     const Picture* p = pictures_.by_number(picture);
     if (!p) return;
@@ -58,10 +58,12 @@ void Draw::circle(double x, double y, double r, bool outline) {
     canvas_->circle(x, y, r, colour, std::min(alpha, 1.0), outline);
 }
 
-void Draw::text(double x, double y, std::string_view s) { text_transformed(x, y, s, 1, 1, 0); }
+void Draw::text(double x, double y, std::string_view s) {
+    text_transformed(x, y, s, 1, 1, 0);
+}
 
-void Draw::text_transformed(double x, double y, std::string_view s, double xscale,
-                            double yscale, double angle) {
+void Draw::text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
+                            double angle) {
     if (!canvas_->visible() || alpha <= 0) return;
     canvas_->text(x, y, s, font, halign, valign, xscale, yscale, angle, colour,
                   std::min(alpha, 1.0));
@@ -72,8 +74,12 @@ void Draw::text_colour(double x, double y, std::string_view s, Colour c, double 
     canvas_->text(x, y, s, font, halign, valign, 1, 1, 0, c, std::min(a, 1.0));
 }
 
-double Draw::string_width(std::string_view s) { return canvas_->measure(s, font).w; }
-double Draw::string_height(std::string_view s) { return canvas_->measure(s, font).h; }
+double Draw::string_width(std::string_view s) {
+    return canvas_->measure(s, font).w;
+}
+double Draw::string_height(std::string_view s) {
+    return canvas_->measure(s, font).h;
+}
 
 TextSize NullCanvas::measure(std::string_view s, std::string_view font) {
     if (metrics_) return metrics_->measure(s, font);

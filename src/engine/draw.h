@@ -11,7 +11,7 @@ namespace eng {
 class Pictures;
 
 class Draw {
-public:
+  public:
     Draw(Canvas*& canvas, const Pictures& pictures) : canvas_(canvas), pictures_(pictures) {}
 
     Colour colour = c_white;
@@ -41,7 +41,7 @@ public:
     double string_width(std::string_view s);
     double string_height(std::string_view s);
 
-private:
+  private:
     Canvas*& canvas_;
     const Pictures& pictures_;
 };

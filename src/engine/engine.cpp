@@ -8,7 +8,7 @@ namespace eng {
 namespace {
 
 class SilentAudio : public Audio {
-public:
+  public:
     void play(const std::string&, bool, double, double) override {}
     void stop(const std::string&) override {}
     bool playing(const std::string&) const override { return false; }
@@ -19,7 +19,7 @@ public:
 };
 
 class FixedDevice : public Device {
-public:
+  public:
     std::string language() const override { return "en"; }
     ClockTime clock() const override { return {}; }
     void display_area(double& w, double& h) const override {
@@ -47,7 +47,9 @@ Engine::Engine(PlatformParts parts)
 
 Engine::~Engine() = default;
 
-void Engine::set_canvas(Canvas* c) { canvas_ = c ? c : &null_canvas_; }
+void Engine::set_canvas(Canvas* c) {
+    canvas_ = c ? c : &null_canvas_;
+}
 
 void Engine::init_entity(Entity& e, double x, double y) {
     e.engine_ = this;
@@ -157,8 +159,10 @@ void Engine::dispatch_pointer() {
         bool over = e.hit(px, py);
         if (over != e.hover_) {
             e.hover_ = over;
-            if (over) e.entered();
-            else e.left();
+            if (over)
+                e.entered();
+            else
+                e.left();
         }
     }
     auto each = [&](auto&& fn) {

@@ -27,7 +27,7 @@ struct PlatformParts {
 };
 
 class Engine {
-public:
+  public:
     static constexpr double canvas_width = 960, canvas_height = 1280;
 
     explicit Engine(PlatformParts parts);
@@ -129,11 +129,11 @@ public:
     // The backdrop layers behind the screen (drawn by the game's display controller).
     Backdrop backdrop;
 
-protected:
+  protected:
     // Called after a screen change has placed and started the new screen.
     virtual void on_screen_entered() {}
 
-private:
+  private:
     template <class T> T& adopt(std::unique_ptr<T> p, double x, double y) {
         T& ref = *p;
         init_entity(ref, x, y);

@@ -13,14 +13,14 @@ class Engine;
 
 // Receives an entity's documented fields for the driver's dump.
 class FieldSink {
-public:
+  public:
     virtual ~FieldSink() = default;
     virtual void num(std::string_view name, double v) = 0;
     virtual void str(std::string_view name, std::string_view v) = 0;
 };
 
 class Entity {
-public:
+  public:
     static constexpr int timer_count = 12;
 
     virtual ~Entity() = default;
@@ -57,9 +57,7 @@ public:
     void set_timer(int i, int frames) {
         if (i >= 0 && i < timer_count) timers[std::size_t(i)] = frames;
     }
-    int get_timer(int i) const {
-        return i >= 0 && i < timer_count ? timers[std::size_t(i)] : -1;
-    }
+    int get_timer(int i) const { return i >= 0 && i < timer_count ? timers[std::size_t(i)] : -1; }
 
     // Bounding box of the picture at the current position and scale.
     void bbox(double& l, double& t, double& r, double& b) const;
@@ -78,7 +76,7 @@ public:
     bool persistent = false; // survives a change of screen
     std::array<int, timer_count> timers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-private:
+  private:
     friend class Engine;
     Engine* engine_ = nullptr;
     int id_ = 0;

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +14,9 @@ namespace eng {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -103,7 +105,9 @@ std::string format_real(double v) {
     return ec == std::errc() ? std::string(buf, p) : "0";
 }
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) { load_text(read_file(path_)); }
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    load_text(read_file(path_));
+}
 
 IniFile IniFile::parse(std::string_view text) {
     IniFile f;
@@ -244,8 +248,7 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
     set(section, key, format_real(value), false);
 }
 
-void IniFile::write_string(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
     set(section, key, std::string(value), true);
 }
 
@@ -302,7 +305,9 @@ bool file_exists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool file_delete(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+bool file_delete(const std::string& path) {
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
 
 std::string read_file(const std::string& path, std::size_t max_bytes) {
     std::string out;

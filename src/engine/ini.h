@@ -20,7 +20,7 @@
 namespace eng {
 
 class IniFile {
-public:
+  public:
     IniFile() = default;
     // Loads the file at path; a missing or unreadable file gives an empty one.
     explicit IniFile(std::string path);
@@ -51,7 +51,7 @@ public:
     // make the game allocate without bound).
     static constexpr std::size_t max_file_bytes = 8u << 20;
 
-private:
+  private:
     struct Entry {
         std::string key;
         std::string value; // raw stored text, unescaped

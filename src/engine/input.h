@@ -11,7 +11,7 @@ enum class Key { left, right, up, down, space, r, y, u, i, o, escape, f11, count
 enum class Button { primary, secondary, count };
 
 class Input {
-public:
+  public:
     // Events, in canvas coordinates.
     void pointer_move(double x, double y);
     void button_down(Button b);
@@ -31,7 +31,7 @@ public:
     bool key_pressed(Key k) const { return kpressed_[int(k)]; }
     bool key_released(Key k) const { return kreleased_[int(k)]; }
 
-private:
+  private:
     static constexpr int nb = int(Button::count), nk = int(Key::count);
     double x_ = -1000, y_ = -1000;
     std::array<bool, nb> held_{}, pressed_{}, released_{}, pend_down_{}, pend_up_{}, raw_{};

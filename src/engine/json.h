@@ -6,7 +6,7 @@
 namespace eng {
 
 class Json {
-public:
+  public:
     Json& begin_object();
     Json& end_object();
     Json& begin_array();
@@ -20,7 +20,7 @@ public:
     template <class T> Json& field(std::string_view k, const T& v) { return key(k).value(v); }
     const std::string& str() const { return out_; }
 
-private:
+  private:
     void sep();
     std::string out_;
     bool need_comma_ = false;

@@ -26,7 +26,7 @@ struct Picture {
 };
 
 class Pictures {
-public:
+  public:
     // Loads every section of the picture table. Sections without a number get
     // numbers above every given one, in file order.
     void load(const IniFile& table);
@@ -40,7 +40,7 @@ public:
     std::vector<int> tagged(std::string_view tag) const;
     const std::vector<Picture>& all() const { return list_; }
 
-private:
+  private:
     std::vector<Picture> list_;
     std::unordered_map<std::string, std::size_t> by_name_;
     std::unordered_map<int, std::size_t> by_number_;

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Random::Random() { seed_from_clock(); }
+Random::Random() {
+    seed_from_clock();
+}
 
 void Random::seed(std::uint64_t s) {
     seed_ = s;

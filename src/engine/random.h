@@ -8,7 +8,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     Random();
     void seed(std::uint64_t s);
     void seed_from_clock();
@@ -31,7 +31,7 @@ public:
         return choose(std::vector<T>(options));
     }
 
-private:
+  private:
     std::mt19937_64 gen_;
     std::uint64_t seed_ = 0;
 };

@@ -5,8 +5,8 @@
 #include "engine/engine.h"
 
 void draw_text_outline_transformed(eng::Engine& e, double x, double y, std::string_view text,
-                                   double thickness, eng::Colour outline, int copies,
-                                   double xscale, double yscale, double angle) {
+                                   double thickness, eng::Colour outline, int copies, double xscale,
+                                   double yscale, double angle) {
     eng::Draw& d = e.draw();
     if (!d.visible()) return;
     const eng::Colour before = d.colour;

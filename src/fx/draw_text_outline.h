@@ -13,5 +13,5 @@ class Engine;
 void draw_text_outline(eng::Engine& e, double x, double y, std::string_view text, double thickness,
                        eng::Colour outline, int copies);
 void draw_text_outline_transformed(eng::Engine& e, double x, double y, std::string_view text,
-                                   double thickness, eng::Colour outline, int copies,
-                                   double xscale, double yscale, double angle);
+                                   double thickness, eng::Colour outline, int copies, double xscale,
+                                   double yscale, double angle);

@@ -57,7 +57,9 @@ Layer parse_layer(std::string_view s) {
     return l;
 }
 
-double fnum(const Options& o, std::string_view k, double def) { return o.num(k, def); }
+double fnum(const Options& o, std::string_view k, double def) {
+    return o.num(k, def);
+}
 
 void place_glyphs(Image& img, const Image& src, const Layer& l, double default_h) {
     if (src.empty()) return;
@@ -82,11 +84,13 @@ std::vector<Layer> parse_frame(std::string_view desc) {
     bool quoted = false;
     for (std::size_t i = 0; i <= desc.size(); ++i) {
         if (i < desc.size() && desc[i] == '"' && (i == 0 || desc[i - 1] != '\\')) quoted = !quoted;
-        bool split = i == desc.size() || (!quoted && desc[i] == '|' && i > 0 && desc[i - 1] == ' ' &&
-                                          i + 1 < desc.size() && desc[i + 1] == ' ');
+        bool split =
+            i == desc.size() || (!quoted && desc[i] == '|' && i > 0 && desc[i - 1] == ' ' &&
+                                 i + 1 < desc.size() && desc[i + 1] == ' ');
         if (!split) continue;
         std::string_view part = desc.substr(start, i - start);
-        if (part.find_first_not_of(" \t") != std::string_view::npos) out.push_back(parse_layer(part));
+        if (part.find_first_not_of(" \t") != std::string_view::npos)
+            out.push_back(parse_layer(part));
         start = i + 1;
     }
     return out;
@@ -104,7 +108,8 @@ Image compose_frame(std::string_view desc, int w, int h, GlyphSource* glyphs) {
             double size = fnum(l.opt, "size", img.h * 0.3);
             Image g;
             // Letters are rendered at their final size, so they stay crisp.
-            if (!glyphs->text(l.arg, l.opt.str("font", "fnt_buttons"), size, g) || g.empty()) continue;
+            if (!glyphs->text(l.arg, l.opt.str("font", "fnt_buttons"), size, g) || g.empty())
+                continue;
             Layer at = l;
             at.opt.values["size"] = std::to_string(double(g.h));
             double th = fnum(l.opt, "outline", 0);

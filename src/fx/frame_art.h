@@ -25,7 +25,7 @@ std::vector<Layer> parse_frame(std::string_view desc);
 
 // Where glyphs come from: the platform's font renderer.
 class GlyphSource {
-public:
+  public:
     virtual ~GlyphSource() = default;
     // The colour emoji run at the font's own size; false when it cannot be drawn.
     virtual bool emoji(std::string_view glyphs, Image& out) = 0;

@@ -93,7 +93,8 @@ Image halve(const Image& src) {
             float* d = out.at(x, y);
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) {
-                    const float* s = src.at(std::min(src.w - 1, x * 2 + dx), std::min(src.h - 1, y * 2 + dy));
+                    const float* s =
+                        src.at(std::min(src.w - 1, x * 2 + dx), std::min(src.h - 1, y * 2 + dy));
                     for (int c = 0; c < 4; ++c) d[c] += s[c] * 0.25f;
                 }
         }
@@ -135,8 +136,10 @@ void draw_image(Image& dst, const Image& src_in, const Placement& p) {
     double ca = std::cos(rad), sa = std::sin(rad);
     double hw = src->w * scale / 2, hh = src->h * scale / 2;
     double ext = std::sqrt(hw * hw + hh * hh) + 2;
-    int x0 = std::max(0, int(std::floor(p.cx - ext))), x1 = std::min(dst.w - 1, int(std::ceil(p.cx + ext)));
-    int y0 = std::max(0, int(std::floor(p.cy - ext))), y1 = std::min(dst.h - 1, int(std::ceil(p.cy + ext)));
+    int x0 = std::max(0, int(std::floor(p.cx - ext))),
+        x1 = std::min(dst.w - 1, int(std::ceil(p.cx + ext)));
+    int y0 = std::max(0, int(std::floor(p.cy - ext))),
+        y1 = std::min(dst.h - 1, int(std::ceil(p.cy + ext)));
     float s[4];
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {

@@ -44,11 +44,11 @@ struct Image {
 };
 
 struct Placement {
-    double cx = 0, cy = 0;    // where the source's centre goes
-    double scale = 1;         // source pixels to destination pixels
-    double angle = 0;         // degrees, counter-clockwise
-    bool flip = false;        // mirrored left to right
-    Rgba tint{1, 1, 1, 1};    // multiplied in; its alpha is the opacity
+    double cx = 0, cy = 0; // where the source's centre goes
+    double scale = 1;      // source pixels to destination pixels
+    double angle = 0;      // degrees, counter-clockwise
+    bool flip = false;     // mirrored left to right
+    Rgba tint{1, 1, 1, 1}; // multiplied in; its alpha is the opacity
     bool gray = false;
 };
 

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_vfx_coin : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_coin"; }
     void create() override;
     void step() override;
@@ -16,6 +16,6 @@ public:
     bool arrived = false;
     bool credited = false;
 
-private:
+  private:
     void credit(bool with_sound);
 };

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_vfx_explosion : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_explosion"; }
     void create() override;
     void step() override;

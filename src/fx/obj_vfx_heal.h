@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_vfx_heal : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_heal"; }
     void create() override;
     void step() override;

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_vfx_manaorb : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_manaorb"; }
     void create() override;
     void step() override;
@@ -14,6 +14,6 @@ public:
     bool arrived = false;
     bool credited = false;
 
-private:
+  private:
     void credit();
 };

@@ -51,9 +51,13 @@ namespace {
 
 // ---------------------------------------------------------------- shapes
 
-constexpr eng::Colour rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+constexpr eng::Colour rgb(int r, int g, int b) {
+    return eng::make_colour_rgb(r, g, b);
+}
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 double smooth(double e0, double e1, double x) {
     double t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -80,7 +84,7 @@ double sd_polygon(double px, double py, const std::vector<Pt>& v) {
         double t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
         double bx = wx - ex * t, by = wy - ey * t;
         d = std::min(d, bx * bx + by * by);
-        bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
+        bool c1 = py >= v[i].y, c2 = py<v[j].y, c3 = ex * wy> ey * wx;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -97,7 +101,8 @@ double cover(double d, double soft) {
 template <class SD, class COL>
 void shape(Image& img, double x0, double y0, double x1, double y1, SD sd, COL col, double soft = 0,
            double opacity = 1) {
-    int ix0 = std::max(0, int(std::floor(x0 - soft - 1))), iy0 = std::max(0, int(std::floor(y0 - soft - 1)));
+    int ix0 = std::max(0, int(std::floor(x0 - soft - 1))),
+        iy0 = std::max(0, int(std::floor(y0 - soft - 1)));
     int ix1 = std::min(img.w - 1, int(std::ceil(x1 + soft + 1)));
     int iy1 = std::min(img.h - 1, int(std::ceil(y1 + soft + 1)));
     for (int y = iy0; y <= iy1; ++y)
@@ -119,29 +124,33 @@ auto vgrad(Rgba top, Rgba bottom, double y0, double y1) {
 
 void roundrect_fill(Image& img, double cx, double cy, double hw, double hh, double r, Rgba c,
                     double soft = 0) {
-    shape(img, cx - hw, cy - hh, cx + hw, cy + hh,
-          [=](double x, double y) { return sd_roundrect(x, y, cx, cy, hw, hh, r); }, solid(c), soft);
+    shape(
+        img, cx - hw, cy - hh, cx + hw, cy + hh,
+        [=](double x, double y) { return sd_roundrect(x, y, cx, cy, hw, hh, r); }, solid(c), soft);
 }
 // A rounded outline of the given width, centred on the rectangle's edge.
 void roundrect_line(Image& img, double cx, double cy, double hw, double hh, double r, double width,
                     Rgba c) {
-    shape(img, cx - hw - width, cy - hh - width, cx + hw + width, cy + hh + width,
-          [=](double x, double y) {
-              return std::abs(sd_roundrect(x, y, cx, cy, hw, hh, r)) - width / 2;
-          },
-          solid(c));
+    shape(
+        img, cx - hw - width, cy - hh - width, cx + hw + width, cy + hh + width,
+        [=](double x, double y) {
+            return std::abs(sd_roundrect(x, y, cx, cy, hw, hh, r)) - width / 2;
+        },
+        solid(c));
 }
 void shadow(Image& img, double cx, double cy, double hw, double hh, double r, double blur,
             double opacity = 0.45) {
-    shape(img, cx - hw, cy - hh, cx + hw, cy + hh,
-          [=](double x, double y) { return sd_roundrect(x, y, cx, cy, hw, hh, r); },
-          solid(Rgba{0, 0, 0, float(opacity)}), blur);
+    shape(
+        img, cx - hw, cy - hh, cx + hw, cy + hh,
+        [=](double x, double y) { return sd_roundrect(x, y, cx, cy, hw, hh, r); },
+        solid(Rgba{0, 0, 0, float(opacity)}), blur);
 }
 
 // ---------------------------------------------------------------- noise
 
 std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -177,7 +186,8 @@ struct Geo {
     double cx, cy, w, h;
 };
 Geo geo(const Image& img, const Options& o, double dw, double dh) {
-    return Geo{img.w / 2.0 + o.num("dx", 0), img.h / 2.0 + o.num("dy", 0), o.num("w", dw), o.num("h", dh)};
+    return Geo{img.w / 2.0 + o.num("dx", 0), img.h / 2.0 + o.num("dy", 0), o.num("w", dw),
+               o.num("h", dh)};
 }
 
 const eng::Colour wood = rgb(74, 52, 36);
@@ -189,9 +199,10 @@ void card_rim(Image& img, const Options& o, Geo g, eng::Colour rimc) {
     double hw = g.w / 2, hh = g.h / 2, r = o.num("r", std::min(g.w, g.h) * 0.09);
     shadow(img, g.cx, g.cy + 4, hw - 1, hh - 1, r, 6, 0.55);
     Rgba rim = rgba(rimc);
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
-          vgrad(shade(rim, 1.25), shade(rim, 0.7), g.cy - hh, g.cy + hh));
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
+        vgrad(shade(rim, 1.25), shade(rim, 0.7), g.cy - hh, g.cy + hh));
     roundrect_line(img, g.cx, g.cy, hw - 2.5, hh - 2.5, r - 2, 1.6, rgba(gold, 0.85));
 }
 
@@ -202,17 +213,19 @@ void p_card_front(Image& img, const Options& o) {
     double hw = g.w / 2 - inset, hh = g.h / 2 - inset, r = std::min(g.w, g.h) * 0.06;
     Rgba paper = rgba(o.colour("paper", rgb(238, 224, 190)));
     Rgba edge = rgba(rgb(176, 138, 88));
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
-          [=](double x, double y) {
-              // Mottled parchment that browns toward its edges.
-              double n = fbm(x / 18, y / 18, 7, 0, 4);
-              double d = -sd_roundrect(x, y, g.cx, g.cy, hw, hh, r);
-              double burn = 1 - smooth(0, std::min(hw, hh) * 0.55, d);
-              Rgba c = shade(paper, 0.9 + 0.16 * n);
-              return mix(c, edge, burn * 0.55);
-          });
-    roundrect_line(img, g.cx, g.cy, hw - 5, hh - 5, std::max(1.0, r - 4), 1.2, rgba(rgb(150, 108, 58), 0.7));
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
+        [=](double x, double y) {
+            // Mottled parchment that browns toward its edges.
+            double n = fbm(x / 18, y / 18, 7, 0, 4);
+            double d = -sd_roundrect(x, y, g.cx, g.cy, hw, hh, r);
+            double burn = 1 - smooth(0, std::min(hw, hh) * 0.55, d);
+            Rgba c = shade(paper, 0.9 + 0.16 * n);
+            return mix(c, edge, burn * 0.55);
+        });
+    roundrect_line(img, g.cx, g.cy, hw - 5, hh - 5, std::max(1.0, r - 4), 1.2,
+                   rgba(rgb(150, 108, 58), 0.7));
 }
 
 void p_card_back(Image& img, const Options& o) {
@@ -222,37 +235,41 @@ void p_card_back(Image& img, const Options& o) {
     double inset = std::min(g.w, g.h) * 0.055;
     double hw = g.w / 2 - inset, hh = g.h / 2 - inset, r = std::min(g.w, g.h) * 0.06;
     double cell = std::min(g.w, g.h) / 7;
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
-          [=](double x, double y) {
-              double dist = std::hypot((x - g.cx) / hw, (y - g.cy) / hh);
-              Rgba c = mix(shade(base, 1.25), shade(base, 0.55), dist / 1.3);
-              // A lattice of diamonds, and a dot in each.
-              double u = (x - g.cx + y - g.cy) / cell, v = (x - g.cx - (y - g.cy)) / cell;
-              double lu = std::abs(u - std::round(u)), lv = std::abs(v - std::round(v));
-              double line = std::max(1 - smooth(0.02, 0.07, lu), 1 - smooth(0.02, 0.07, lv));
-              double cu = std::abs(u - std::floor(u) - 0.5), cv = std::abs(v - std::floor(v) - 0.5);
-              double dot = 1 - smooth(0.07, 0.11, std::hypot(cu, cv));
-              c = mix(c, shade(base, 1.6), line * 0.5);
-              return mix(c, rgba(gold), dot * 0.35);
-          });
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, hw, hh, r); },
+        [=](double x, double y) {
+            double dist = std::hypot((x - g.cx) / hw, (y - g.cy) / hh);
+            Rgba c = mix(shade(base, 1.25), shade(base, 0.55), dist / 1.3);
+            // A lattice of diamonds, and a dot in each.
+            double u = (x - g.cx + y - g.cy) / cell, v = (x - g.cx - (y - g.cy)) / cell;
+            double lu = std::abs(u - std::round(u)), lv = std::abs(v - std::round(v));
+            double line = std::max(1 - smooth(0.02, 0.07, lu), 1 - smooth(0.02, 0.07, lv));
+            double cu = std::abs(u - std::floor(u) - 0.5), cv = std::abs(v - std::floor(v) - 0.5);
+            double dot = 1 - smooth(0.07, 0.11, std::hypot(cu, cv));
+            c = mix(c, shade(base, 1.6), line * 0.5);
+            return mix(c, rgba(gold), dot * 0.35);
+        });
     roundrect_line(img, g.cx, g.cy, hw - 4, hh - 4, std::max(1.0, r - 3), 1.5, rgba(gold, 0.8));
     // The emblem: a gold ring around a four-pointed star.
     double er = std::min(hw, hh) * 0.42;
-    shape(img, g.cx - er - 2, g.cy - er - 2, g.cx + er + 2, g.cy + er + 2,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, er); },
-          solid(shade(base, 0.6)));
-    shape(img, g.cx - er - 3, g.cy - er - 3, g.cx + er + 3, g.cy + er + 3,
-          [=](double x, double y) { return std::abs(sd_circle(x, y, g.cx, g.cy, er)) - 2; },
-          solid(rgba(gold)));
+    shape(
+        img, g.cx - er - 2, g.cy - er - 2, g.cx + er + 2, g.cy + er + 2,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, er); },
+        solid(shade(base, 0.6)));
+    shape(
+        img, g.cx - er - 3, g.cy - er - 3, g.cx + er + 3, g.cy + er + 3,
+        [=](double x, double y) { return std::abs(sd_circle(x, y, g.cx, g.cy, er)) - 2; },
+        solid(rgba(gold)));
     std::vector<Pt> star;
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4, rr = (i % 2 ? 0.28 : 0.85) * er;
         star.push_back({g.cx + std::cos(a) * rr, g.cy - std::sin(a) * rr});
     }
-    shape(img, g.cx - er, g.cy - er, g.cx + er, g.cy + er,
-          [&star](double x, double y) { return sd_polygon(x, y, star); },
-          vgrad(rgba(rgb(255, 232, 150)), rgba(rgb(196, 140, 50)), g.cy - er, g.cy + er));
+    shape(
+        img, g.cx - er, g.cy - er, g.cx + er, g.cy + er,
+        [&star](double x, double y) { return sd_polygon(x, y, star); },
+        vgrad(rgba(rgb(255, 232, 150)), rgba(rgb(196, 140, 50)), g.cy - er, g.cy + er));
 }
 
 void p_roundrect(Image& img, const Options& o) {
@@ -260,12 +277,14 @@ void p_roundrect(Image& img, const Options& o) {
     double r = o.num("r", std::min(g.w, g.h) * 0.15), a = o.num("alpha", 1);
     double border = o.num("border", 0);
     if (o.num("shadow", 0) > 0)
-        shadow(img, g.cx, g.cy + o.num("shadow", 0) / 2, g.w / 2, g.h / 2, r, o.num("shadow", 0), 0.45 * a);
+        shadow(img, g.cx, g.cy + o.num("shadow", 0) / 2, g.w / 2, g.h / 2, r, o.num("shadow", 0),
+               0.45 * a);
     Rgba c = rgba(o.colour("colour", eng::c_white), a);
     if (o.has("colour2"))
-        shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
-              [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
-              vgrad(c, rgba(o.colour("colour2", 0), a), g.cy - g.h / 2, g.cy + g.h / 2));
+        shape(
+            img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
+            [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
+            vgrad(c, rgba(o.colour("colour2", 0), a), g.cy - g.h / 2, g.cy + g.h / 2));
     else
         roundrect_fill(img, g.cx, g.cy, g.w / 2, g.h / 2, r, c);
     if (border > 0)
@@ -277,8 +296,10 @@ void p_circle(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w, img.h);
     double r = o.num("r", std::min(img.w, img.h) / 2.0 - 1);
     Rgba c = rgba(o.colour("colour", eng::c_white), o.num("alpha", 1));
-    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); }, solid(c), o.num("soft", 0));
+    shape(
+        img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); }, solid(c),
+        o.num("soft", 0));
 }
 
 void p_ring(Image& img, const Options& o) {
@@ -286,9 +307,10 @@ void p_ring(Image& img, const Options& o) {
     double width = o.num("width", 4);
     double r = o.num("r", std::min(img.w, img.h) / 2.0 - width / 2 - 1);
     Rgba c = rgba(o.colour("colour", eng::c_white), o.num("alpha", 1));
-    shape(img, g.cx - r - width, g.cy - r - width, g.cx + r + width, g.cy + r + width,
-          [=](double x, double y) { return std::abs(sd_circle(x, y, g.cx, g.cy, r)) - width / 2; },
-          solid(c), o.num("soft", 0));
+    shape(
+        img, g.cx - r - width, g.cy - r - width, g.cx + r + width, g.cy + r + width,
+        [=](double x, double y) { return std::abs(sd_circle(x, y, g.cx, g.cy, r)) - width / 2; },
+        solid(c), o.num("soft", 0));
 }
 
 void p_glow(Image& img, const Options& o) {
@@ -319,17 +341,21 @@ std::vector<Pt> star_points(double cx, double cy, double r, double inner, int n,
 void p_star(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w, img.h);
     double r = o.num("r", std::min(img.w, img.h) / 2.0 - 2);
-    auto pts = star_points(g.cx, g.cy, r, o.num("inner", 0.45), int(std::clamp(o.num("points", 5), 3.0, 16.0)),
-                           o.num("angle", 0));
+    auto pts = star_points(g.cx, g.cy, r, o.num("inner", 0.45),
+                           int(std::clamp(o.num("points", 5), 3.0, 16.0)), o.num("angle", 0));
     Rgba c = rgba(o.colour("colour", rgb(255, 221, 87)), o.num("alpha", 1));
     if (o.num("shadow", 1) > 0) {
         auto sh = pts;
         for (auto& p : sh) p.y += 2;
-        shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r + 2,
-              [&](double x, double y) { return sd_polygon(x, y, sh); }, solid(Rgba{0, 0, 0, 0.4f}), 2.5);
+        shape(
+            img, g.cx - r, g.cy - r, g.cx + r, g.cy + r + 2,
+            [&](double x, double y) { return sd_polygon(x, y, sh); }, solid(Rgba{0, 0, 0, 0.4f}),
+            2.5);
     }
-    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r, [&](double x, double y) { return sd_polygon(x, y, pts); },
-          vgrad(shade(c, 1.35), shade(c, 0.75), g.cy - r, g.cy + r));
+    shape(
+        img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
+        [&](double x, double y) { return sd_polygon(x, y, pts); },
+        vgrad(shade(c, 1.35), shade(c, 0.75), g.cy - r, g.cy + r));
 }
 
 void p_bar(Image& img, const Options& o) {
@@ -337,29 +363,35 @@ void p_bar(Image& img, const Options& o) {
     double r = o.num("r", g.h / 2);
     Rgba c = rgba(o.colour("colour", rgb(220, 60, 50)), o.num("alpha", 1));
     double top = g.cy - g.h / 2, bot = g.cy + g.h / 2;
-    shape(img, g.cx - g.w / 2, top, g.cx + g.w / 2, bot,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
-          [=](double, double y) {
-              double t = (y - top) / std::max(1.0, g.h);
-              Rgba k = t < 0.45 ? mix(shade(c, 1.45), shade(c, 1.05), t / 0.45) : mix(c, shade(c, 0.6), (t - 0.45) / 0.55);
-              return k;
-          });
+    shape(
+        img, g.cx - g.w / 2, top, g.cx + g.w / 2, bot,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
+        [=](double, double y) {
+            double t = (y - top) / std::max(1.0, g.h);
+            Rgba k = t < 0.45 ? mix(shade(c, 1.45), shade(c, 1.05), t / 0.45)
+                              : mix(c, shade(c, 0.6), (t - 0.45) / 0.55);
+            return k;
+        });
     // A glossy streak along the top.
     double hh = g.h * 0.16;
-    shape(img, g.cx - g.w / 2 + r * 0.6, top + g.h * 0.12, g.cx + g.w / 2 - r * 0.6, top + g.h * 0.12 + 2 * hh,
-          [=](double x, double y) {
-              return sd_roundrect(x, y, g.cx, top + g.h * 0.12 + hh, g.w / 2 - r * 0.6, hh, hh);
-          },
-          solid(Rgba{1, 1, 1, 0.35f}), 0.8);
+    shape(
+        img, g.cx - g.w / 2 + r * 0.6, top + g.h * 0.12, g.cx + g.w / 2 - r * 0.6,
+        top + g.h * 0.12 + 2 * hh,
+        [=](double x, double y) {
+            return sd_roundrect(x, y, g.cx, top + g.h * 0.12 + hh, g.w / 2 - r * 0.6, hh, hh);
+        },
+        solid(Rgba{1, 1, 1, 0.35f}), 0.8);
 }
 
 void p_barframe(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w - 4, img.h - 4);
     double r = o.num("r", g.h / 2);
     shadow(img, g.cx, g.cy + 2, g.w / 2, g.h / 2, r, 3, 0.5);
-    shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
-          vgrad(rgba(rgb(18, 14, 12), 0.92), rgba(rgb(50, 40, 34), 0.92), g.cy - g.h / 2, g.cy + g.h / 2));
+    shape(
+        img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
+        vgrad(rgba(rgb(18, 14, 12), 0.92), rgba(rgb(50, 40, 34), 0.92), g.cy - g.h / 2,
+              g.cy + g.h / 2));
     double bw = o.num("border", 3);
     roundrect_line(img, g.cx, g.cy, g.w / 2 - bw / 2, g.h / 2 - bw / 2, r - bw / 2, bw,
                    rgba(o.colour("colour", gold)));
@@ -374,16 +406,19 @@ void p_button(Image& img, const Options& o) {
     // The button's side, then its face, lit from above.
     roundrect_fill(img, g.cx, g.cy + lift / 2, g.w / 2, g.h / 2 - lift / 2, r, shade(c, 0.5));
     double fy = g.cy - lift / 2, fh = g.h / 2 - lift / 2;
-    shape(img, g.cx - g.w / 2, fy - fh, g.cx + g.w / 2, fy + fh,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, fy, g.w / 2, fh, r); },
-          vgrad(shade(c, 1.3), shade(c, 0.85), fy - fh, fy + fh));
-    roundrect_line(img, g.cx, fy, g.w / 2 - 1.5, fh - 1.5, r - 1.5, 1.5, rgba(rgb(255, 255, 255), 0.28));
+    shape(
+        img, g.cx - g.w / 2, fy - fh, g.cx + g.w / 2, fy + fh,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, fy, g.w / 2, fh, r); },
+        vgrad(shade(c, 1.3), shade(c, 0.85), fy - fh, fy + fh));
+    roundrect_line(img, g.cx, fy, g.w / 2 - 1.5, fh - 1.5, r - 1.5, 1.5,
+                   rgba(rgb(255, 255, 255), 0.28));
     double hh = fh * 0.32;
-    shape(img, g.cx - g.w / 2 + r * 0.5, fy - fh + 3, g.cx + g.w / 2 - r * 0.5, fy - fh + 3 + 2 * hh,
-          [=](double x, double y) {
-              return sd_roundrect(x, y, g.cx, fy - fh + 3 + hh, g.w / 2 - r * 0.5, hh, hh);
-          },
-          solid(Rgba{1, 1, 1, 0.16f}), 1);
+    shape(
+        img, g.cx - g.w / 2 + r * 0.5, fy - fh + 3, g.cx + g.w / 2 - r * 0.5, fy - fh + 3 + 2 * hh,
+        [=](double x, double y) {
+            return sd_roundrect(x, y, g.cx, fy - fh + 3 + hh, g.w / 2 - r * 0.5, hh, hh);
+        },
+        solid(Rgba{1, 1, 1, 0.16f}), 1);
     roundrect_line(img, g.cx, g.cy, g.w / 2, g.h / 2, r, 1.5, rgba(rgb(20, 14, 10), 0.6));
 }
 
@@ -392,29 +427,37 @@ void p_panel(Image& img, const Options& o) {
     double r = o.num("r", 22), a = o.num("alpha", 0.86);
     shadow(img, g.cx, g.cy + 6, g.w / 2, g.h / 2, r, 8, 0.5 * a);
     Rgba c = rgba(o.colour("colour", rgb(26, 22, 34)), a);
-    shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
-          vgrad(shade(c, 1.35), shade(c, 0.8), g.cy - g.h / 2, g.cy + g.h / 2));
+    shape(
+        img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy + g.h / 2,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2, g.h / 2, r); },
+        vgrad(shade(c, 1.35), shade(c, 0.8), g.cy - g.h / 2, g.cy + g.h / 2));
     // A faint glow along the top edge, as if lit from above.
-    shape(img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy - g.h / 2 + g.h * 0.35,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, g.cy, g.w / 2 - 4, g.h / 2 - 4, r - 3); },
-          [=](double, double y) {
-              double t = clamp01((y - (g.cy - g.h / 2)) / (g.h * 0.35));
-              return Rgba{1, 1, 1, float(0.07 * (1 - t) * a)};
-          });
+    shape(
+        img, g.cx - g.w / 2, g.cy - g.h / 2, g.cx + g.w / 2, g.cy - g.h / 2 + g.h * 0.35,
+        [=](double x, double y) {
+            return sd_roundrect(x, y, g.cx, g.cy, g.w / 2 - 4, g.h / 2 - 4, r - 3);
+        },
+        [=](double, double y) {
+            double t = clamp01((y - (g.cy - g.h / 2)) / (g.h * 0.35));
+            return Rgba{1, 1, 1, float(0.07 * (1 - t) * a)};
+        });
     Rgba rim = rgba(o.colour("border", gold), 0.9);
     roundrect_line(img, g.cx, g.cy, g.w / 2 - 2, g.h / 2 - 2, r - 2, 3, rim);
-    roundrect_line(img, g.cx, g.cy, g.w / 2 - 8, g.h / 2 - 8, r - 7, 1, rgba(o.colour("border", gold), 0.35));
+    roundrect_line(img, g.cx, g.cy, g.w / 2 - 8, g.h / 2 - 8, r - 7, 1,
+                   rgba(o.colour("border", gold), 0.35));
     // Gold studs in the corners.
-    double sr = std::clamp(std::min(g.w, g.h) * 0.018, 3.0, 7.0), inset = std::max(r * 0.45, sr + 6);
+    double sr = std::clamp(std::min(g.w, g.h) * 0.018, 3.0, 7.0),
+           inset = std::max(r * 0.45, sr + 6);
     for (int cx = -1; cx <= 1; cx += 2)
         for (int cy = -1; cy <= 1; cy += 2) {
             double px = g.cx + cx * (g.w / 2 - inset), py = g.cy + cy * (g.h / 2 - inset);
-            shape(img, px - sr, py - sr, px + sr, py + sr, [=](double x, double y) { return sd_circle(x, y, px, py, sr); },
-                  [=](double x, double y) {
-                      double d = std::hypot(x - (px - sr * 0.35), y - (py - sr * 0.35)) / (sr * 1.6);
-                      return mix(rgba(rgb(255, 236, 170)), rgba(rgb(150, 100, 40)), d);
-                  });
+            shape(
+                img, px - sr, py - sr, px + sr, py + sr,
+                [=](double x, double y) { return sd_circle(x, y, px, py, sr); },
+                [=](double x, double y) {
+                    double d = std::hypot(x - (px - sr * 0.35), y - (py - sr * 0.35)) / (sr * 1.6);
+                    return mix(rgba(rgb(255, 236, 170)), rgba(rgb(150, 100, 40)), d);
+                });
         }
 }
 
@@ -422,18 +465,22 @@ void p_badge(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w, img.h);
     double r = o.num("r", std::min(img.w, img.h) / 2.0 - 4);
     Rgba c = rgba(o.colour("colour", rgb(190, 40, 40)), o.num("alpha", 1));
-    shape(img, g.cx - r, g.cy - r + 2, g.cx + r, g.cy + r + 2,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy + 2, r); }, solid(Rgba{0, 0, 0, 0.5f}), 3);
-    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); },
-          vgrad(rgba(rgb(250, 220, 140)), rgba(rgb(150, 100, 40)), g.cy - r, g.cy + r));
+    shape(
+        img, g.cx - r, g.cy - r + 2, g.cx + r, g.cy + r + 2,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy + 2, r); },
+        solid(Rgba{0, 0, 0, 0.5f}), 3);
+    shape(
+        img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); },
+        vgrad(rgba(rgb(250, 220, 140)), rgba(rgb(150, 100, 40)), g.cy - r, g.cy + r));
     double ri = r * 0.8;
-    shape(img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, ri); },
-          [=](double x, double y) {
-              double d = std::hypot(x - (g.cx - ri * 0.3), y - (g.cy - ri * 0.4)) / (ri * 1.6);
-              return mix(shade(c, 1.4), shade(c, 0.65), d);
-          });
+    shape(
+        img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, ri); },
+        [=](double x, double y) {
+            double d = std::hypot(x - (g.cx - ri * 0.3), y - (g.cy - ri * 0.4)) / (ri * 1.6);
+            return mix(shade(c, 1.4), shade(c, 0.65), d);
+        });
 }
 
 void p_banner(Image& img, const Options& o) {
@@ -443,18 +490,23 @@ void p_banner(Image& img, const Options& o) {
     // The two tails behind, notched, then the main band.
     for (int side = -1; side <= 1; side += 2) {
         double ox = g.cx + side * hw, ix = g.cx + side * (hw - tail * 1.6);
-        std::vector<Pt> t = {{ix, g.cy - hh + fold}, {ox, g.cy - hh + fold}, {ox - side * tail * 0.7, g.cy + fold / 2},
-                             {ox, g.cy + hh}, {ix, g.cy + hh}};
-        shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh, [&](double x, double y) { return sd_polygon(x, y, t); },
-              solid(shade(c, 0.6)));
+        std::vector<Pt> t = {{ix, g.cy - hh + fold},
+                             {ox, g.cy - hh + fold},
+                             {ox - side * tail * 0.7, g.cy + fold / 2},
+                             {ox, g.cy + hh},
+                             {ix, g.cy + hh}};
+        shape(
+            img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+            [&](double x, double y) { return sd_polygon(x, y, t); }, solid(shade(c, 0.6)));
     }
     double bw = hw - tail;
     double bh = hh - fold / 2;
     double by = g.cy - fold / 2;
     shadow(img, g.cx, by + 4, bw, bh, 4, 5, 0.5);
-    shape(img, g.cx - bw, by - bh, g.cx + bw, by + bh,
-          [=](double x, double y) { return sd_roundrect(x, y, g.cx, by, bw, bh, 3); },
-          vgrad(shade(c, 1.3), shade(c, 0.8), by - bh, by + bh));
+    shape(
+        img, g.cx - bw, by - bh, g.cx + bw, by + bh,
+        [=](double x, double y) { return sd_roundrect(x, y, g.cx, by, bw, bh, 3); },
+        vgrad(shade(c, 1.3), shade(c, 0.8), by - bh, by + bh));
     roundrect_line(img, g.cx, by, bw - 5, bh - 5, 2, 1.5, rgba(gold, 0.9));
 }
 
@@ -462,23 +514,32 @@ void p_coin(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w, img.h);
     double r = o.num("r", std::min(img.w, img.h) / 2.0 - 3);
     Rgba c = rgba(o.colour("colour", rgb(242, 190, 60)));
-    shape(img, g.cx - r, g.cy - r + 2, g.cx + r, g.cy + r + 2,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy + 2, r); }, solid(Rgba{0, 0, 0, 0.45f}), 2.5);
-    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r, [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); },
-          vgrad(shade(c, 0.9), shade(c, 0.55), g.cy - r, g.cy + r));
+    shape(
+        img, g.cx - r, g.cy - r + 2, g.cx + r, g.cy + r + 2,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy + 2, r); },
+        solid(Rgba{0, 0, 0, 0.45f}), 2.5);
+    shape(
+        img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, r); },
+        vgrad(shade(c, 0.9), shade(c, 0.55), g.cy - r, g.cy + r));
     double ri = r * 0.82;
-    shape(img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
-          [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, ri); },
-          [=](double x, double y) {
-              double d = std::hypot(x - (g.cx - ri * 0.35), y - (g.cy - ri * 0.35)) / (ri * 1.7);
-              return mix(shade(c, 1.45), shade(c, 0.8), d);
-          });
-    shape(img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
-          [=](double x, double y) { return std::abs(sd_circle(x, y, g.cx, g.cy, ri * 0.78)) - std::max(0.8, r * 0.04); },
-          solid(shade(c, 0.6)));
+    shape(
+        img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
+        [=](double x, double y) { return sd_circle(x, y, g.cx, g.cy, ri); },
+        [=](double x, double y) {
+            double d = std::hypot(x - (g.cx - ri * 0.35), y - (g.cy - ri * 0.35)) / (ri * 1.7);
+            return mix(shade(c, 1.45), shade(c, 0.8), d);
+        });
+    shape(
+        img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
+        [=](double x, double y) {
+            return std::abs(sd_circle(x, y, g.cx, g.cy, ri * 0.78)) - std::max(0.8, r * 0.04);
+        },
+        solid(shade(c, 0.6)));
     auto st = star_points(g.cx, g.cy, ri * 0.5, 0.45, 5, 0);
-    shape(img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri, [&](double x, double y) { return sd_polygon(x, y, st); },
-          solid(shade(c, 0.7)));
+    shape(
+        img, g.cx - ri, g.cy - ri, g.cx + ri, g.cy + ri,
+        [&](double x, double y) { return sd_polygon(x, y, st); }, solid(shade(c, 0.7)));
 }
 
 void p_gradient(Image& img, const Options& o) {
@@ -498,14 +559,14 @@ struct ActPalette {
 };
 const ActPalette acts[4] = {
     // The forest: morning greens.
-    {rgb(120, 186, 170), rgb(214, 230, 168), rgb(104, 150, 118), rgb(52, 110, 70), rgb(26, 72, 44), rgb(12, 40, 24),
-     rgb(255, 246, 190), rgb(230, 255, 160)},
+    {rgb(120, 186, 170), rgb(214, 230, 168), rgb(104, 150, 118), rgb(52, 110, 70), rgb(26, 72, 44),
+     rgb(12, 40, 24), rgb(255, 246, 190), rgb(230, 255, 160)},
     // The caves: dark purples, warmed by a campfire.
-    {rgb(26, 14, 40), rgb(70, 34, 70), rgb(74, 48, 96), rgb(52, 30, 72), rgb(34, 18, 50), rgb(16, 8, 24),
-     rgb(255, 150, 60), rgb(255, 190, 110)},
+    {rgb(26, 14, 40), rgb(70, 34, 70), rgb(74, 48, 96), rgb(52, 30, 72), rgb(34, 18, 50),
+     rgb(16, 8, 24), rgb(255, 150, 60), rgb(255, 190, 110)},
     // The fairy fields: pastels and sparkles.
-    {rgb(174, 160, 232), rgb(255, 208, 226), rgb(200, 176, 232), rgb(150, 204, 170), rgb(110, 178, 140),
-     rgb(70, 140, 110), rgb(255, 240, 255), rgb(255, 255, 220)},
+    {rgb(174, 160, 232), rgb(255, 208, 226), rgb(200, 176, 232), rgb(150, 204, 170),
+     rgb(110, 178, 140), rgb(70, 140, 110), rgb(255, 240, 255), rgb(255, 255, 220)},
     // The doom: deep reds and black.
     {rgb(20, 4, 6), rgb(120, 20, 14), rgb(88, 20, 20), rgb(56, 12, 14), rgb(30, 6, 8), rgb(8, 2, 3),
      rgb(255, 90, 30), rgb(255, 150, 60)},
@@ -530,7 +591,9 @@ double pines(double x, int w, double base, double height, double cellw, std::uin
         double half = cw * (0.55 + 0.3 * hash01(wc, 3, seed));
         double d = std::abs(x - centre) / half;
         // Tiers of branches: the outline steps in as it rises.
-        if (d < 1) best = std::min(best, base - hgt * std::max(0.0, (1 - d) - 0.1 * (d * 4 - std::floor(d * 4))));
+        if (d < 1)
+            best = std::min(
+                best, base - hgt * std::max(0.0, (1 - d) - 0.1 * (d * 4 - std::floor(d * 4))));
     }
     return std::min(best, base);
 }
@@ -552,8 +615,8 @@ double spikes(double x, int w, double base, double height, double cellw, std::ui
     return best;
 }
 
-void fill_below(Image& img, const std::function<double(double)>& top_at, Rgba top, Rgba bottom, double fog = 0,
-                Rgba fogc = {}) {
+void fill_below(Image& img, const std::function<double(double)>& top_at, Rgba top, Rgba bottom,
+                double fog = 0, Rgba fogc = {}) {
     for (int x = 0; x < img.w; ++x) {
         double t = top_at(x + 0.5);
         int y0 = std::max(0, int(std::floor(t)));
@@ -576,7 +639,8 @@ void fill_above(Image& img, const std::function<double(double)>& bottom_at, Rgba
     }
 }
 // Little lights scattered over the strip (fireflies, embers, sparkles).
-void sparkles(Image& img, int count, double y0, double y1, Rgba c, double rmax, std::uint32_t seed) {
+void sparkles(Image& img, int count, double y0, double y1, Rgba c, double rmax,
+              std::uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         double x = hash01(i, 11, seed) * img.w, y = y0 + hash01(i, 12, seed) * (y1 - y0);
         double r = rmax * (0.4 + 0.6 * hash01(i, 13, seed));
@@ -602,12 +666,21 @@ void p_backdrop(Image& img, const Options& o) {
     const int W = img.w, H = img.h;
     const std::uint32_t seed = std::uint32_t(act * 10 + layer + 1);
     Rgba sky = rgba(p.sky_top), skyb = rgba(p.sky_bottom);
-    auto below = [&](double base, double amp, double scale, Rgba top, Rgba bottom, double fog, std::uint32_t s) {
-        fill_below(img, [&](double x) { return H * ridge(x, W, base, amp, scale, s); }, top, bottom, fog, skyb);
+    auto below = [&](double base, double amp, double scale, Rgba top, Rgba bottom, double fog,
+                     std::uint32_t s) {
+        fill_below(
+            img, [&](double x) { return H * ridge(x, W, base, amp, scale, s); }, top, bottom, fog,
+            skyb);
     };
-    auto pine_row = [&](double base, double hgt, double cell, Rgba top, Rgba bottom, std::uint32_t s) {
-        fill_below(img, [&](double x) { return H * pines(x, W, base + 0.02 * (fbm(x / 80, 0, s, std::max(1, W / 80)) - 0.5), hgt, cell, s); },
-                   top, bottom);
+    auto pine_row = [&](double base, double hgt, double cell, Rgba top, Rgba bottom,
+                        std::uint32_t s) {
+        fill_below(
+            img,
+            [&](double x) {
+                return H * pines(x, W, base + 0.02 * (fbm(x / 80, 0, s, std::max(1, W / 80)) - 0.5),
+                                 hgt, cell, s);
+            },
+            top, bottom);
     };
     if (layer == 0) {
         // The whole scene in one picture: sky, a glow and distant country.
@@ -620,7 +693,9 @@ void p_backdrop(Image& img, const Options& o) {
                 img.blend(x, y, c, 1);
             }
         Options g;
-        g.values = {{"r", std::to_string(W * 0.8)}, {"dy", std::to_string(-H * 0.12)}, {"alpha", "0.35"},
+        g.values = {{"r", std::to_string(W * 0.8)},
+                    {"dy", std::to_string(-H * 0.12)},
+                    {"alpha", "0.35"},
                     {"colour", std::to_string(p.light)}};
         p_glow(img, g);
         if (act == 0 || act == 2) {
@@ -640,7 +715,8 @@ void p_backdrop(Image& img, const Options& o) {
     }
     switch (act) {
     case 0: // forest
-        if (layer == 1) below(0.55, 0.06, W / 3.0, mix(rgba(p.far), skyb, 0.35), rgba(p.far), 0.3, seed);
+        if (layer == 1)
+            below(0.55, 0.06, W / 3.0, mix(rgba(p.far), skyb, 0.35), rgba(p.far), 0.3, seed);
         if (layer == 2) pine_row(0.66, 0.16, W / 14.0, rgba(p.mid), shade(rgba(p.mid), 0.7), seed);
         if (layer == 3) pine_row(0.8, 0.22, W / 9.0, rgba(p.near), rgba(p.front), seed);
         if (layer == 4) {
@@ -650,32 +726,42 @@ void p_backdrop(Image& img, const Options& o) {
         break;
     case 1: // caves
         if (layer == 1) {
-            fill_above(img, [&](double x) { return H * ridge(x, W, 0.16, 0.07, W / 6.0, seed); },
-                       shade(rgba(p.far), 0.35), shade(rgba(p.far), 0.8));
+            fill_above(
+                img, [&](double x) { return H * ridge(x, W, 0.16, 0.07, W / 6.0, seed); },
+                shade(rgba(p.far), 0.35), shade(rgba(p.far), 0.8));
             below(0.6, 0.08, W / 4.0, rgba(p.far), shade(rgba(p.far), 0.7), 0.2, seed + 1);
         }
         if (layer == 2) {
-            fill_above(img, [&](double x) { return H * (1 - spikes(x, W, 1 - 0.08, 0.2, W / 10.0, seed)); },
-                       shade(rgba(p.mid), 0.4), rgba(p.mid));
+            fill_above(
+                img,
+                [&](double x) { return H * (1 - spikes(x, W, 1 - 0.08, 0.2, W / 10.0, seed)); },
+                shade(rgba(p.mid), 0.4), rgba(p.mid));
             below(0.72, 0.06, W / 5.0, rgba(p.mid), shade(rgba(p.mid), 0.6), 0, seed + 2);
         }
         if (layer == 3) {
             // Campfire warmth on the cave floor.
             Options g;
-            g.values = {{"r", std::to_string(W * 0.45)}, {"dy", std::to_string(H * 0.3)}, {"alpha", "0.45"},
+            g.values = {{"r", std::to_string(W * 0.45)},
+                        {"dy", std::to_string(H * 0.3)},
+                        {"alpha", "0.45"},
                         {"colour", std::to_string(p.light)}};
             p_glow(img, g);
-            below(0.84, 0.05, W / 6.0, mix(rgba(p.near), rgba(p.light), 0.18), rgba(p.near), 0, seed);
+            below(0.84, 0.05, W / 6.0, mix(rgba(p.near), rgba(p.light), 0.18), rgba(p.near), 0,
+                  seed);
         }
         if (layer == 4) {
-            fill_above(img, [&](double x) { return H * (1 - spikes(x, W, 1 - 0.02, 0.12, W / 6.0, seed)); },
-                       rgba(p.front), mix(rgba(p.front), rgba(p.near), 0.7));
+            fill_above(
+                img,
+                [&](double x) { return H * (1 - spikes(x, W, 1 - 0.02, 0.12, W / 6.0, seed)); },
+                rgba(p.front), mix(rgba(p.front), rgba(p.near), 0.7));
             sparkles(img, 18, H * 0.55, H * 0.95, rgba(p.sparkle, 0.8), 1.3, seed);
         }
         break;
     case 2: // fairy fields
-        if (layer == 1) below(0.58, 0.05, W / 2.5, mix(rgba(p.far), skyb, 0.3), rgba(p.far), 0.3, seed);
-        if (layer == 2) below(0.68, 0.05, W / 3.0, rgba(p.mid), shade(rgba(p.mid), 0.85), 0.15, seed);
+        if (layer == 1)
+            below(0.58, 0.05, W / 2.5, mix(rgba(p.far), skyb, 0.3), rgba(p.far), 0.3, seed);
+        if (layer == 2)
+            below(0.68, 0.05, W / 3.0, rgba(p.mid), shade(rgba(p.mid), 0.85), 0.15, seed);
         if (layer == 3) {
             below(0.8, 0.04, W / 4.0, rgba(p.near), shade(rgba(p.near), 0.8), 0, seed);
             // Meadow flowers in pink, butter yellow and white.
@@ -693,7 +779,9 @@ void p_backdrop(Image& img, const Options& o) {
     default: // doom
         if (layer == 1) {
             Options g;
-            g.values = {{"r", std::to_string(W * 0.7)}, {"dy", std::to_string(H * 0.15)}, {"alpha", "0.3"},
+            g.values = {{"r", std::to_string(W * 0.7)},
+                        {"dy", std::to_string(H * 0.15)},
+                        {"alpha", "0.3"},
                         {"colour", std::to_string(p.light)}};
             p_glow(img, g);
             below(0.56, 0.1, W / 4.0, rgba(p.far), shade(rgba(p.far), 0.6), 0.25, seed);
@@ -708,7 +796,6 @@ void p_backdrop(Image& img, const Options& o) {
     }
 }
 
-
 // A blade's crescent trail: an arc that thickens toward its head, bright at the edge.
 void p_slash(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w, img.h);
@@ -721,7 +808,8 @@ void p_slash(Image& img, const Options& o) {
             double dx = x + 0.5 - g.cx, dy = g.cy - (y + 0.5);
             double ang = std::atan2(dy, dx);
             if (ang < 0) ang += 2 * M_PI;
-            double lo = std::fmod(a0 + 2 * M_PI, 2 * M_PI), span = std::fmod(a1 - a0 + 4 * M_PI, 2 * M_PI);
+            double lo = std::fmod(a0 + 2 * M_PI, 2 * M_PI),
+                   span = std::fmod(a1 - a0 + 4 * M_PI, 2 * M_PI);
             double t = std::fmod(ang - lo + 2 * M_PI, 2 * M_PI) / std::max(1e-6, span);
             if (t > 1) continue;
             double wt = width * std::sin(t * M_PI * 0.5) * (1 - std::pow(t, 6));
@@ -729,7 +817,8 @@ void p_slash(Image& img, const Options& o) {
             // Inside edge soft, outside edge crisp.
             double cov = d > 0 ? clamp01(0.5 - d) : clamp01(1 - (-d) / std::max(0.5, wt));
             if (cov <= 0) continue;
-            img.blend(x, y, mix(c, edge, clamp01(-d / std::max(0.5, wt))), float(cov * (0.3 + 0.7 * t)));
+            img.blend(x, y, mix(c, edge, clamp01(-d / std::max(0.5, wt))),
+                      float(cov * (0.3 + 0.7 * t)));
         }
 }
 
@@ -757,8 +846,12 @@ void p_burst(Image& img, const Options& o) {
     int n = int(std::clamp(o.num("points", 12), 3.0, 40.0));
     auto pts = star_points(g.cx, g.cy, r, o.num("inner", 0.55), n, o.num("angle", 0));
     Rgba c = rgba(o.colour("colour", rgb(255, 200, 80)), o.num("alpha", 1));
-    shape(img, g.cx - r, g.cy - r, g.cx + r, g.cy + r, [&](double x, double y) { return sd_polygon(x, y, pts); },
-          [=](double x, double y) { return mix(shade(c, 1.6), c, std::hypot(x - g.cx, y - g.cy) / r); });
+    shape(
+        img, g.cx - r, g.cy - r, g.cx + r, g.cy + r,
+        [&](double x, double y) { return sd_polygon(x, y, pts); },
+        [=](double x, double y) {
+            return mix(shade(c, 1.6), c, std::hypot(x - g.cx, y - g.cy) / r);
+        });
 }
 
 // An arrow pointing right (tutorial pointers); turn it with the entity's angle.
@@ -766,17 +859,23 @@ void p_arrow(Image& img, const Options& o) {
     Geo g = geo(img, o, img.w - 8, img.h - 8);
     Rgba c = rgba(o.colour("colour", rgb(255, 220, 90)), o.num("alpha", 1));
     double hw = g.w / 2, hh = g.h / 2, shaft = hh * 0.38, head = g.w * 0.42;
-    std::vector<Pt> v = {{g.cx - hw, g.cy - shaft}, {g.cx + hw - head, g.cy - shaft}, {g.cx + hw - head, g.cy - hh},
-                         {g.cx + hw, g.cy},         {g.cx + hw - head, g.cy + hh},   {g.cx + hw - head, g.cy + shaft},
+    std::vector<Pt> v = {{g.cx - hw, g.cy - shaft},     {g.cx + hw - head, g.cy - shaft},
+                         {g.cx + hw - head, g.cy - hh}, {g.cx + hw, g.cy},
+                         {g.cx + hw - head, g.cy + hh}, {g.cx + hw - head, g.cy + shaft},
                          {g.cx - hw, g.cy + shaft}};
     auto sh = v;
     for (auto& p : sh) p.y += 3;
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh + 3, [&](double x, double y) { return sd_polygon(x, y, sh); },
-          solid(Rgba{0, 0, 0, 0.45f}), 2.5);
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh, [&](double x, double y) { return sd_polygon(x, y, v); },
-          vgrad(shade(c, 1.3), shade(c, 0.7), g.cy - hh, g.cy + hh));
-    shape(img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
-          [&](double x, double y) { return std::abs(sd_polygon(x, y, v)) - 1; }, solid(rgba(rgb(60, 36, 10), 0.8)));
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh + 3,
+        [&](double x, double y) { return sd_polygon(x, y, sh); }, solid(Rgba{0, 0, 0, 0.45f}), 2.5);
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+        [&](double x, double y) { return sd_polygon(x, y, v); },
+        vgrad(shade(c, 1.3), shade(c, 0.7), g.cy - hh, g.cy + hh));
+    shape(
+        img, g.cx - hw, g.cy - hh, g.cx + hw, g.cy + hh,
+        [&](double x, double y) { return std::abs(sd_polygon(x, y, v)) - 1; },
+        solid(rgba(rgb(60, 36, 10), 0.8)));
 }
 
 // A streak of speed: a line that tapers away to the left (lunges, arrows in flight).
@@ -796,13 +895,27 @@ void p_streak(Image& img, const Options& o) {
 
 using Painter = void (*)(Image&, const Options&);
 const std::array<std::pair<const char*, Painter>, 21> table = {{
-    {"card_front", p_card_front}, {"card_back", p_card_back}, {"roundrect", p_roundrect},
-    {"circle", p_circle},         {"ring", p_ring},           {"glow", p_glow},
-    {"star", p_star},             {"bar", p_bar},             {"barframe", p_barframe},
-    {"button", p_button},         {"panel", p_panel},         {"badge", p_badge},
-    {"banner", p_banner},         {"coin", p_coin},           {"backdrop", p_backdrop},
-    {"gradient", p_gradient},     {"slash", p_slash},         {"beams", p_beams},
-    {"burst", p_burst},           {"arrow", p_arrow},         {"streak", p_streak},
+    {"card_front", p_card_front},
+    {"card_back", p_card_back},
+    {"roundrect", p_roundrect},
+    {"circle", p_circle},
+    {"ring", p_ring},
+    {"glow", p_glow},
+    {"star", p_star},
+    {"bar", p_bar},
+    {"barframe", p_barframe},
+    {"button", p_button},
+    {"panel", p_panel},
+    {"badge", p_badge},
+    {"banner", p_banner},
+    {"coin", p_coin},
+    {"backdrop", p_backdrop},
+    {"gradient", p_gradient},
+    {"slash", p_slash},
+    {"beams", p_beams},
+    {"burst", p_burst},
+    {"arrow", p_arrow},
+    {"streak", p_streak},
 }};
 
 } // namespace

@@ -15,7 +15,7 @@ namespace fx {
 
 // The key=value words of one layer of a picture frame.
 class Options {
-public:
+  public:
     std::map<std::string, std::string, std::less<>> values;
     bool has(std::string_view k) const { return values.count(k) != 0; }
     double num(std::string_view k, double def) const;

@@ -15,7 +15,9 @@
 #include "level/obj_player.h"
 
 namespace {
-double jitter(Game& g, double spread) { return g.random().random_range(-spread, spread); }
+double jitter(Game& g, double spread) {
+    return g.random().random_range(-spread, spread);
+}
 } // namespace
 
 void drop_coins(Game& g, double x, double y, int n, double plus, double spread) {
@@ -26,7 +28,8 @@ void drop_coins(Game& g, double x, double y, int n, double plus, double spread) 
 }
 
 void drop_manaorbs(Game& g, double x, double y, int n, double spread) {
-    for (int i = 0; i < n; ++i) g.create<obj_vfx_manaorb>(x + jitter(g, spread), y + jitter(g, spread));
+    for (int i = 0; i < n; ++i)
+        g.create<obj_vfx_manaorb>(x + jitter(g, spread), y + jitter(g, spread));
 }
 
 void drop_item(Game& g, double x, double y, int picture) {
@@ -34,7 +37,9 @@ void drop_item(Game& g, double x, double y, int picture) {
     it.picture = picture;
 }
 
-void bomb_blast(Game& g, double x, double y) { g.create<obj_vfx_explosion>(x, y); }
+void bomb_blast(Game& g, double x, double y) {
+    g.create<obj_vfx_explosion>(x, y);
+}
 
 void sfx_number(Game& g, eng::Entity& target, double sign, double amount) {
     if (amount == 0) return; // a number for 0 never shows
@@ -66,7 +71,9 @@ void mana_orbs_burst(Game& g) {
     for (auto* o : g.all<obj_vfx_manaorb>()) o->pop = 1;
 }
 
-int coins_in_flight(Game& g) { return g.count<obj_vfx_coin>(); }
+int coins_in_flight(Game& g) {
+    return g.count<obj_vfx_coin>();
+}
 
 std::string number_text(double v) {
     double r = std::round(v);

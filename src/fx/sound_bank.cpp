@@ -15,7 +15,8 @@ using namespace synth;
 // ------------------------------------------------------------ building blocks
 
 // A soft papery swish: band-passed noise sweeping down.
-void swish(Buffer& b, double at, double len, double gain, double f0, double f1, double pan, std::uint32_t seed) {
+void swish(Buffer& b, double at, double len, double gain, double f0, double f1, double pan,
+           std::uint32_t seed) {
     Noise n;
     n.gain = gain;
     n.env = Env{len * 0.25, len * 0.3, 0.4, len * 0.5};
@@ -101,13 +102,15 @@ void bubble(Buffer& b, double at, double f, double gain, double pan) {
     tone(b, at, 0.045, t);
 }
 
-void sparkle(Buffer& b, double at, double len, int count, int low, int high, double gain, std::uint32_t seed) {
+void sparkle(Buffer& b, double at, double len, int count, int low, int high, double gain,
+             std::uint32_t seed) {
     std::uint32_t s = seed * 2654435761u + 1;
     for (int i = 0; i < count; ++i) {
         s = s * 1664525u + 1013904223u;
         double t = at + len * double(i) / count + (s % 1000) / 1000.0 * len / count;
         int note = low + int((s >> 12) % std::uint32_t(high - low + 1));
-        bell(b, t, note, gain * (0.6 + 0.4 * ((s >> 20) % 100) / 100.0), 0.25, ((s >> 8) % 200) / 100.0 - 1);
+        bell(b, t, note, gain * (0.6 + 0.4 * ((s >> 20) % 100) / 100.0), 0.25,
+             ((s >> 8) % 200) / 100.0 - 1);
     }
 }
 
@@ -145,7 +148,8 @@ Buffer s_cardopen() {
 }
 Buffer s_deck() {
     Buffer b(0.7);
-    for (int i = 0; i < 5; ++i) swish(b, i * 0.09, 0.16, 0.6, 5000 - i * 300, 1900, (i % 2 ? 0.3 : -0.3), 10 + i);
+    for (int i = 0; i < 5; ++i)
+        swish(b, i * 0.09, 0.16, 0.6, 5000 - i * 300, 1900, (i % 2 ? 0.3 : -0.3), 10 + i);
     lowpass(b, 6500);
     return b;
 }
@@ -645,8 +649,8 @@ struct Song {
 };
 
 // A soft pad chord held over a bar.
-void pad(Buffer& b, double at, double len, const std::vector<int>& notes, double gain, Wave w = Wave::saw,
-         double cutoff = 1200) {
+void pad(Buffer& b, double at, double len, const std::vector<int>& notes, double gain,
+         Wave w = Wave::saw, double cutoff = 1200) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
         Tone t;
         t.freq = note_hz(notes[i]);
@@ -723,7 +727,9 @@ Buffer m_logo() {
     // Slow and mysterious in D minor: a dark pad, a low drone and sparse bells.
     Song s{60, 8};
     Buffer b(s.length(), true);
-    std::vector<Chord> prog = {{38, {50, 53, 57, 62}}, {34, {50, 53, 58, 62}}, {31, {50, 55, 58, 62}},
+    std::vector<Chord> prog = {{38, {50, 53, 57, 62}},
+                               {34, {50, 53, 58, 62}},
+                               {31, {50, 55, 58, 62}},
                                {33, {49, 52, 57, 61}}};
     for (int bar = 0; bar < s.bars; ++bar) {
         const Chord& c = prog[std::size_t(bar % 4)];
@@ -734,7 +740,8 @@ Buffer m_logo() {
     int melody[] = {74, 77, 76, 72, 74, 69, 70, 73};
     for (int i = 0; i < 8; ++i) {
         bell(b, i * s.bar() + s.beat() * 0.5, melody[i], 0.1, 1.6, (i % 2 ? 0.5 : -0.5));
-        bell(b, i * s.bar() + s.beat() * 2.5, melody[(i + 3) % 8] + 12, 0.05, 1.2, (i % 2 ? -0.4 : 0.4));
+        bell(b, i * s.bar() + s.beat() * 2.5, melody[(i + 3) % 8] + 12, 0.05, 1.2,
+             (i % 2 ? -0.4 : 0.4));
     }
     reverb(b, 0.55, 0.9);
     return b;
@@ -744,8 +751,11 @@ Buffer m_menu() {
     // Calm, in F major: a harp's arpeggios, a soft pad and a wooden flute.
     Song s{84, 10};
     Buffer b(s.length(), true);
-    std::vector<Chord> prog = {{41, {53, 57, 60, 65}}, {40, {52, 55, 60, 64}}, {38, {50, 53, 57, 62}},
-                               {34, {50, 53, 58, 62}}, {36, {48, 52, 55, 60}}};
+    std::vector<Chord> prog = {{41, {53, 57, 60, 65}},
+                               {40, {52, 55, 60, 64}},
+                               {38, {50, 53, 57, 62}},
+                               {34, {50, 53, 58, 62}},
+                               {36, {48, 52, 55, 60}}};
     for (int bar = 0; bar < s.bars; ++bar) {
         const Chord& c = prog[std::size_t(bar % 5)];
         double t = bar * s.bar();
@@ -761,7 +771,8 @@ Buffer m_menu() {
     int tune[] = {72, 74, 76, 72, 69, 70, 72, 67};
     for (int phrase = 0; phrase < 2; ++phrase)
         for (int i = 0; i < 8; ++i)
-            flute(b, (phrase * 5 + 1) * s.bar() + i * s.beat() * 2, s.beat() * 1.7, tune[i] + (phrase ? 0 : 0), 0.11);
+            flute(b, (phrase * 5 + 1) * s.bar() + i * s.beat() * 2, s.beat() * 1.7,
+                  tune[i] + (phrase ? 0 : 0), 0.11);
     lowpass(b, 7000);
     reverb(b, 0.45, 0.7);
     return b;
@@ -771,25 +782,32 @@ Buffer m_play() {
     // Livelier, in A minor: a plucked ostinato, a walking bass and light drums.
     Song s{112, 14};
     Buffer b(s.length(), true);
-    std::vector<Chord> prog = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {36, {55, 60, 64}}, {43, {55, 59, 62}}};
+    std::vector<Chord> prog = {
+        {45, {57, 60, 64}}, {41, {57, 60, 65}}, {36, {55, 60, 64}}, {43, {55, 59, 62}}};
     for (int bar = 0; bar < s.bars; ++bar) {
         const Chord& c = prog[std::size_t(bar % 4)];
         double t = bar * s.bar();
         pad(b, t, s.bar(), c.notes, 0.03, Wave::saw, 1000);
         for (int k = 0; k < 8; ++k) {
             int n = c.notes[std::size_t(k % 3)] + (k % 4 == 3 ? 12 : 0);
-            pluck(b, t + k * s.beat() / 2, note_hz(n + 12), 0.15, 0.35, (k % 2 ? 0.35 : -0.35), 0.6);
+            pluck(b, t + k * s.beat() / 2, note_hz(n + 12), 0.15, 0.35, (k % 2 ? 0.35 : -0.35),
+                  0.6);
         }
-        for (int k = 0; k < 4; ++k) bass(b, t + k * s.beat(), s.beat() * 0.8, c.root - 12 + (k == 3 ? 7 : 0), 0.22);
+        for (int k = 0; k < 4; ++k)
+            bass(b, t + k * s.beat(), s.beat() * 0.8, c.root - 12 + (k == 3 ? 7 : 0), 0.22);
         for (int k = 0; k < 4; ++k) {
-            if (k % 2 == 0) kick(b, t + k * s.beat(), 0.35, 120, 45, 0.3);
-            else frame_drum(b, t + k * s.beat(), 0.25);
+            if (k % 2 == 0)
+                kick(b, t + k * s.beat(), 0.35, 120, 45, 0.3);
+            else
+                frame_drum(b, t + k * s.beat(), 0.25);
         }
-        for (int k = 0; k < 8; ++k) shaker(b, t + k * s.beat() / 2, k % 2 ? 0.08 : 0.14, std::uint32_t(bar * 8 + k));
+        for (int k = 0; k < 8; ++k)
+            shaker(b, t + k * s.beat() / 2, k % 2 ? 0.08 : 0.14, std::uint32_t(bar * 8 + k));
     }
     // A tune over bars 5 to 12.
     int tune[] = {76, 74, 72, 71, 72, 74, 76, 81, 79, 77, 76, 74, 72, 71, 69, 69};
-    for (int i = 0; i < 16; ++i) flute(b, 4 * s.bar() + i * s.beat() * 2, s.beat() * 1.6, tune[i], 0.08, -0.2);
+    for (int i = 0; i < 16; ++i)
+        flute(b, 4 * s.bar() + i * s.beat() * 2, s.beat() * 1.6, tune[i], 0.08, -0.2);
     lowpass(b, 8000);
     reverb(b, 0.3, 0.5);
     return b;
@@ -799,7 +817,9 @@ Buffer m_rewards() {
     // Bright, in C major: bell arpeggios over a warm pad.
     Song s{120, 12};
     Buffer b(s.length(), true);
-    std::vector<Chord> prog = {{36, {60, 64, 67, 72}}, {43, {59, 62, 67, 71}}, {45, {57, 60, 64, 69}},
+    std::vector<Chord> prog = {{36, {60, 64, 67, 72}},
+                               {43, {59, 62, 67, 71}},
+                               {45, {57, 60, 64, 69}},
                                {41, {57, 60, 65, 69}}};
     for (int bar = 0; bar < s.bars; ++bar) {
         const Chord& c = prog[std::size_t(bar % 4)];
@@ -811,7 +831,8 @@ Buffer m_rewards() {
             int n = c.notes[std::size_t(k % 4)] + 12;
             bell(b, t + k * s.beat() / 2, n, 0.07, 0.5, (k % 2 ? 0.4 : -0.4));
         }
-        for (int k = 0; k < 4; ++k) shaker(b, t + k * s.beat() + s.beat() / 2, 0.08, std::uint32_t(bar * 4 + k + 500));
+        for (int k = 0; k < 4; ++k)
+            shaker(b, t + k * s.beat() + s.beat() / 2, 0.08, std::uint32_t(bar * 4 + k + 500));
         if (bar % 2 == 0) kick(b, t, 0.3, 110, 45, 0.3);
     }
     lowpass(b, 9000);
@@ -823,7 +844,9 @@ Buffer m_runend() {
     // Sombre, in C minor: a slow pad and low, tolling notes.
     Song s{66, 8};
     Buffer b(s.length(), true);
-    std::vector<Chord> prog = {{36, {48, 51, 55, 60}}, {32, {48, 51, 56, 60}}, {39, {46, 51, 55, 58}},
+    std::vector<Chord> prog = {{36, {48, 51, 55, 60}},
+                               {32, {48, 51, 56, 60}},
+                               {39, {46, 51, 55, 58}},
                                {31, {47, 50, 55, 59}}};
     for (int bar = 0; bar < s.bars; ++bar) {
         const Chord& c = prog[std::size_t(bar % 4)];
@@ -834,7 +857,8 @@ Buffer m_runend() {
         pluck(b, t + s.beat() * 2, note_hz(c.notes[2] + 12), 0.14, 1.4, 0.2, 0.3);
     }
     int tune[] = {67, 68, 67, 63, 65, 63, 62, 60};
-    for (int i = 0; i < 8; ++i) flute(b, i * s.bar() + s.beat(), s.beat() * 2.5, tune[i], 0.07, 0.3);
+    for (int i = 0; i < 8; ++i)
+        flute(b, i * s.bar() + s.beat(), s.beat() * 2.5, tune[i], 0.07, 0.3);
     reverb(b, 0.55, 0.85);
     return b;
 }
@@ -909,7 +933,9 @@ const std::vector<std::string>& sound_names() {
     return names;
 }
 
-bool is_music(const std::string& name) { return name.rfind("m_", 0) == 0; }
+bool is_music(const std::string& name) {
+    return name.rfind("m_", 0) == 0;
+}
 
 bool render_sound(const std::string& name, Pcm& out) {
     for (auto& e : table())

@@ -23,11 +23,16 @@ struct Rng {
 double wave_at(Wave w, double phase, Rng& rng) {
     double p = phase - std::floor(phase);
     switch (w) {
-    case Wave::sine: return std::sin(two_pi * p);
-    case Wave::triangle: return 4 * std::abs(p - 0.5) - 1;
-    case Wave::saw: return 2 * p - 1;
-    case Wave::square: return p < 0.5 ? 1 : -1;
-    case Wave::noise: return rng.next();
+    case Wave::sine:
+        return std::sin(two_pi * p);
+    case Wave::triangle:
+        return 4 * std::abs(p - 0.5) - 1;
+    case Wave::saw:
+        return 2 * p - 1;
+    case Wave::square:
+        return p < 0.5 ? 1 : -1;
+    case Wave::noise:
+        return rng.next();
     }
     return 0;
 }
@@ -59,9 +64,12 @@ void Buffer::add(std::size_t i, float v, double pan) {
 double Env::at(double t, double len) const {
     if (t < 0) return 0;
     double level;
-    if (t < a) level = t / a;
-    else if (t < a + d) level = 1 - (1 - s) * (t - a) / d;
-    else level = s;
+    if (t < a)
+        level = t / a;
+    else if (t < a + d)
+        level = 1 - (1 - s) * (t - a) / d;
+    else
+        level = s;
     if (t > len) {
         double held = len < a ? len / a : len < a + d ? 1 - (1 - s) * (len - a) / d : s;
         double k = (t - len) / std::max(1e-4, r);
@@ -84,8 +92,11 @@ void tone(Buffer& b, double start, double len, const Tone& t) {
         // Glide and vibrato move at a control rate of one step in 16 samples.
         if ((k & 15) == 0) {
             f = t.freq;
-            if (t.freq_end > 0) f = t.freq * std::pow(t.freq_end / t.freq, std::min(1.0, time / std::max(1e-3, len)));
-            if (t.vibrato > 0) f *= std::exp2(t.vibrato * std::sin(two_pi * t.vibrato_rate * time) / 12);
+            if (t.freq_end > 0)
+                f = t.freq *
+                    std::pow(t.freq_end / t.freq, std::min(1.0, time / std::max(1e-3, len)));
+            if (t.vibrato > 0)
+                f *= std::exp2(t.vibrato * std::sin(two_pi * t.vibrato_rate * time) / 12);
         }
         ph1 += f / sample_rate;
         double v = wave_at(t.wave, ph1, rng);
@@ -127,7 +138,8 @@ void fm(Buffer& b, double start, const Fm& f) {
     // Rung until about 2% of its strength, the last tenth faded out.
     std::size_t n = std::size_t((f.decay * 4 + f.attack) * sample_rate);
     std::size_t fade_from = n - n / 10;
-    double env_k = std::exp(-1.0 / (f.decay * sample_rate)), idx_k = std::exp(-f.index_decay / sample_rate);
+    double env_k = std::exp(-1.0 / (f.decay * sample_rate)),
+           idx_k = std::exp(-f.index_decay / sample_rate);
     double env = 1, idx = f.index;
     float gl, gr;
     pan_gains(f.pan, gl, gr);
@@ -143,7 +155,8 @@ void fm(Buffer& b, double start, const Fm& f) {
     }
 }
 
-void pluck(Buffer& b, double start, double freq, double gain, double decay, double pan, double bright) {
+void pluck(Buffer& b, double start, double freq, double gain, double decay, double pan,
+           double bright) {
     std::size_t period = std::max<std::size_t>(2, std::size_t(sample_rate / freq));
     std::vector<float> line(period);
     Rng rng(std::uint32_t(freq * 13 + 7));
@@ -264,7 +277,8 @@ void reverb(Buffer& b, double mix, double size) {
 
 Pcm finish(Buffer& b, double peak) {
     float m = 1e-9f;
-    for (std::size_t i = 0; i < b.size(); ++i) m = std::max({m, std::abs(b.l[i]), std::abs(b.r[i])});
+    for (std::size_t i = 0; i < b.size(); ++i)
+        m = std::max({m, std::abs(b.l[i]), std::abs(b.r[i])});
     double k = peak / m;
     if (!b.wrap) {
         // A few milliseconds of fade at each end.
@@ -281,11 +295,14 @@ Pcm finish(Buffer& b, double peak) {
     out.samples.resize(b.size() * 2);
     for (std::size_t i = 0; i < b.size(); ++i) {
         out.samples[i * 2] = std::int16_t(std::lround(std::clamp(b.l[i] * k, -1.0, 1.0) * 32767));
-        out.samples[i * 2 + 1] = std::int16_t(std::lround(std::clamp(b.r[i] * k, -1.0, 1.0) * 32767));
+        out.samples[i * 2 + 1] =
+            std::int16_t(std::lround(std::clamp(b.r[i] * k, -1.0, 1.0) * 32767));
     }
     return out;
 }
 
-double note_hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double note_hz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 } // namespace fx::synth

@@ -68,7 +68,8 @@ struct Fm {
 void fm(Buffer& b, double start, const Fm& f);
 
 // A plucked string (Karplus-Strong), for harp and bow.
-void pluck(Buffer& b, double start, double freq, double gain, double decay, double pan, double bright = 0.5);
+void pluck(Buffer& b, double start, double freq, double gain, double decay, double pan,
+           double bright = 0.5);
 
 // A soft kick: a sine dropping from f0 to f1.
 void kick(Buffer& b, double start, double gain, double f0 = 140, double f1 = 45, double len = 0.35);

@@ -15,7 +15,8 @@ void obj_vfx_clickme::step() {
 }
 
 void obj_vfx_clickme::draw() {
-    game().draw().sprite_ext(picture, frame, x, y, basex + extra, basey + extra, angle, tint, alpha);
+    game().draw().sprite_ext(picture, frame, x, y, basex + extra, basey + extra, angle, tint,
+                             alpha);
 }
 
 void obj_vfx_clickme::global_pressed() {

@@ -5,7 +5,7 @@
 #include "game/game.h"
 
 class obj_vfx_clickme : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_clickme"; }
     void create() override;
     void step() override;
@@ -13,7 +13,7 @@ public:
     void global_pressed() override;
     void fields(eng::FieldSink& out) const override;
 
-    double extra = 0;     // extra scale of the pulse
+    double extra = 0; // extra scale of the pulse
     double basex = 1, basey = 1;
 };
 

@@ -68,7 +68,9 @@ void obj_vfx_burn::stop() {
     if (game().audio().playing("s_burning")) game().audio().stop("s_burning");
 }
 
-void obj_vfx_burn::screen_end() { stop(); }
+void obj_vfx_burn::screen_end() {
+    stop();
+}
 
 // ---- Star particle
 

@@ -6,7 +6,7 @@
 
 // Grows under the hero while a skill is armed; fades once none is.
 class obj_vfx_skillcircle : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_skillcircle"; }
     void create() override;
     void step() override;
@@ -15,7 +15,7 @@ public:
 // A ring that grows and fades (boss landings, mana bursts); callers may give
 // it another picture and a tint.
 class obj_vfx_circleboss : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_circleboss"; }
     void create() override;
     void step() override;
@@ -23,7 +23,7 @@ public:
 
 // Flames over a dead boss; follow the card as it burns away.
 class obj_vfx_burn : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_burn"; }
     void create() override;
     void step() override;
@@ -32,13 +32,13 @@ public:
     void stop();
     int target = -1; // the burning card
 
-private:
+  private:
     bool stopped_ = false;
 };
 
 // A star particle flying off in a random direction.
 class obj_backstar : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_backstar"; }
     void create() override;
     void step() override;
@@ -47,7 +47,7 @@ public:
 
 // Light beams behind a chest.
 class obj_beams : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_beams"; }
     void create() override;
     void step() override;
@@ -56,7 +56,7 @@ public:
 
 // A stolen coin flying off the left edge.
 class obj_vfx_stole : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_stole"; }
     void create() override;
     void step() override;
@@ -66,7 +66,7 @@ public:
 
 // A short flash over an item slot or the key counter.
 class obj_vfx_itemanim : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_itemanim"; }
     void create() override;
     void step() override;
@@ -75,7 +75,7 @@ public:
 
 // Tutorial arrows around the hero, gliding out and back along their angle.
 class obj_vfx_arrow : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_vfx_arrow"; }
     void create() override;
     void step() override;

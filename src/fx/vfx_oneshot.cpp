@@ -9,7 +9,9 @@
 namespace {
 enum Timers { fallback_timer = 11 };
 
-obj_player* hero(Game& g) { return g.first<obj_player>(); }
+obj_player* hero(Game& g) {
+    return g.first<obj_player>();
+}
 } // namespace
 
 void VfxOneShot::create() {

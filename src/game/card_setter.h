@@ -8,6 +8,6 @@ class Game;
 
 // The board card nearest to (x, y) becomes the given card, with the value if
 // given; false when there is no board.
-using CardSetter = std::function<bool(Game&, double x, double y, int card,
-                                      std::optional<double> value)>;
+using CardSetter =
+    std::function<bool(Game&, double x, double y, int card, std::optional<double> value)>;
 CardSetter& driver_card_setter();

@@ -34,16 +34,23 @@ void Game::load_pictures() {
     pictures().load(eng::IniFile::parse(all));
 }
 
-std::string Game::save_path(const std::string& file) const { return save_dir_ + "/" + file; }
-std::string Game::data_path(const std::string& file) const { return data_dir_ + "/" + file; }
+std::string Game::save_path(const std::string& file) const {
+    return save_dir_ + "/" + file;
+}
+std::string Game::data_path(const std::string& file) const {
+    return data_dir_ + "/" + file;
+}
 
 const eng::IniFile& Game::data_ini(const std::string& file) {
     auto it = data_cache_.find(file);
-    if (it == data_cache_.end()) it = data_cache_.emplace(file, eng::IniFile(data_path(file))).first;
+    if (it == data_cache_.end())
+        it = data_cache_.emplace(file, eng::IniFile(data_path(file))).first;
     return it->second;
 }
 
-void Game::start() { goto_screen_now(options_.first_screen); }
+void Game::start() {
+    goto_screen_now(options_.first_screen);
+}
 
 void Game::restart_game() {
     restart_requested_ = false;
@@ -88,8 +95,9 @@ std::string default_data_dir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path cand : {exe.parent_path() / "data", exe.parent_path() / "../share/deckwood/data",
-                              exe.parent_path() / "../data"})
+        for (fs::path cand :
+             {exe.parent_path() / "data", exe.parent_path() / "../share/deckwood/data",
+              exe.parent_path() / "../data"})
             if (fs::exists(cand / "pictures", ec)) return fs::weakly_canonical(cand, ec).string();
     }
 #ifdef DECKWOOD_SOURCE_DATA

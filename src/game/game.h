@@ -26,7 +26,7 @@ struct GameOptions {
 };
 
 class Game : public eng::Engine {
-public:
+  public:
     Game(eng::PlatformParts parts, GameOptions options);
     ~Game() override;
 
@@ -61,10 +61,10 @@ public:
     // Music changes since the driver last looked (track names).
     std::vector<std::string> music_log;
 
-protected:
+  protected:
     void on_screen_entered() override;
 
-private:
+  private:
     void load_pictures();
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Analytics> analytics_;
@@ -76,7 +76,7 @@ private:
 
 // Base of every entity kind of the game: gives it its game and the Game state.
 class GameEntity : public eng::Entity {
-public:
+  public:
     Game& game() const { return static_cast<Game&>(engine()); }
     GameState& gs() const { return game().gs; }
 };

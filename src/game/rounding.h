@@ -5,4 +5,6 @@
 // tiny tolerance keeps them on the side they mean.
 #include <cmath>
 
-inline double round_nearest(double v) { return std::floor(v + 0.5 + 1e-9); }
+inline double round_nearest(double v) {
+    return std::floor(v + 0.5 + 1e-9);
+}

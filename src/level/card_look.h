@@ -12,9 +12,9 @@ struct CardLook {
     double xscale = 1, yscale = 1; // a negative xscale shows the face
     int picture = -1;              // the card's picture (its number)
     double frame = 0;
-    double over = 0;               // hover enlargement of the picture
-    double tint = 16777215;        // face tint (the card's flash blend)
-    double back = 16777215;        // back colour (the card's `color`)
+    double over = 0;        // hover enlargement of the picture
+    double tint = 16777215; // face tint (the card's flash blend)
+    double back = 16777215; // back colour (the card's `color`)
     double alpha = 1;
     bool show_picture = true;
     double cut = 0; // pixels cut off the bottom (a boss burning away)

@@ -20,7 +20,9 @@ void pay_combo(Game& g, double x, double y, double combo, int coins, int orbs) {
 
 } // namespace
 
-void obj_convcap::create() { depth = -30; }
+void obj_convcap::create() {
+    depth = -30;
+}
 
 void obj_convcap::step() {
     Game& g = game();
@@ -44,7 +46,8 @@ void obj_convcap::step() {
         if (doreg == 1) {
             g.audio().play("s_bonus", false, 1, 0.5 + 0.1 * scorer);
             obj_player* h = level_hero(g);
-            pay_combo(g, h ? h->x : x, h ? h->y : y, scorer, int(scorer), int(std::floor(scorer / 3)));
+            pay_combo(g, h ? h->x : x, h ? h->y : y, scorer, int(scorer),
+                      int(std::floor(scorer / 3)));
             doreg = 0;
         }
         scorer = 0;

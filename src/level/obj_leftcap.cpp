@@ -20,17 +20,19 @@ void obj_leftcap::step() {
     if (!offer) return;
     if (is_bonus_level(s) && s.life <= 25 && !bonus_offered) {
         bonus_offered = true;
-        offer(g,
-              "In bonus levels even if you die#without completing the cards you will not#have to "
-              "start from level 0",
-              "En niveles bonus aun si mueres#sin completar las cartas no tendras#que empezar desde "
-              "el nivel 0",
-              x, y + 90);
+        offer(
+            g,
+            "In bonus levels even if you die#without completing the cards you will not#have to "
+            "start from level 0",
+            "En niveles bonus aun si mueres#sin completar las cartas no tendras#que empezar desde "
+            "el nivel 0",
+            x, y + 90);
     }
     if (s.bossp != 0 && !boss_offered) {
         boss_offered = true;
         offer(g, "In boss battles#no cards are discounted#until the boss dies",
-              "En batallas contra jefes#no se descuentan cartas#hasta que el jefe muera", x, y + 90);
+              "En batallas contra jefes#no se descuentan cartas#hasta que el jefe muera", x,
+              y + 90);
     }
 }
 
@@ -44,5 +46,6 @@ void obj_leftcap::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     const std::string left = std::to_string((long long)(s.cardsleft - s.cardscore));
-    draw_text_outline(g, x, y - 14, (s.lang > 0.5 ? "LEFT: " : "FALTAN: ") + left, 2, eng::c_black, 10);
+    draw_text_outline(g, x, y - 14, (s.lang > 0.5 ? "LEFT: " : "FALTAN: ") + left, 2, eng::c_black,
+                      10);
 }

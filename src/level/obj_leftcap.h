@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_leftcap : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_leftcap"; }
     void create() override;
     void step() override;

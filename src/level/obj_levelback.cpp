@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-void obj_levelback::create() { depth = 1000; }
+void obj_levelback::create() {
+    depth = 1000;
+}
 
 void obj_levelback::draw() {
     Game& g = game();

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_levelback : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_levelback"; }
     void create() override;
     void draw() override;

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_manacap : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_manacap"; }
     void create() override;
     void draw() override;

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_nocard : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_nocard"; }
     void create() override;
 };

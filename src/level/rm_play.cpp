@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "cards/card_data.h"
+#include "fx/vfx_lasting.h"
 #include "game/card_setter.h"
 #include "game/game.h"
-#include "fx/vfx_lasting.h"
 #include "level/board.h"
 #include "level/level_services.h"
 #include "level/obj_bar.h"
@@ -112,4 +112,5 @@ const bool setter_installed = [] {
 
 } // namespace
 
-static GameScreen rm_play_screen("rm_play", place_level, start_level, eng::make_colour_rgb(22, 30, 24));
+static GameScreen rm_play_screen("rm_play", place_level, start_level,
+                                 eng::make_colour_rgb(22, 30, 24));

@@ -49,7 +49,8 @@ void backdrop_set_act(Game& g, int act) {
 void draw_backdrop(Game& g) {
     // No backdrop set yet: the screen's own background colour shows.
     bool any = false;
-    for (const auto& l : g.backdrop.layers) any = any || (l.visible && g.pictures().by_number(l.picture));
+    for (const auto& l : g.backdrop.layers)
+        any = any || (l.visible && g.pictures().by_number(l.picture));
     if (!any) return;
     eng::Draw& d = g.draw();
     d.colour = g.backdrop.colour;
@@ -68,7 +69,8 @@ void draw_backdrop(Game& g) {
         if (l.vtiled && y0 > 0) y0 -= h;
         for (double y = y0; y < 1280; y += h) {
             for (double x = x0; x < 960; x += w) {
-                d.sprite_ext(l.picture, 0, x + ox, y + oy, l.xscale, l.yscale, 0, eng::c_white, l.alpha);
+                d.sprite_ext(l.picture, 0, x + ox, y + oy, l.xscale, l.yscale, 0, eng::c_white,
+                             l.alpha);
                 if (!l.htiled) break;
             }
             if (!l.vtiled) break;
@@ -127,7 +129,8 @@ void obj_control::draw() {
         int pic = game().pictures().number(gs().skillsinfo > 0.5 ? "b_infobak" : "b_infobak2");
         if (const eng::Picture* p = game().pictures().by_number(pic))
             game().draw().sprite_ext(pic, 0, p->xorig * 960 / p->width, p->yorig * 1280 / p->height,
-                                     960 / p->width, 1280 / p->height, 0, eng::c_white, std::min(1.0, infoalpha));
+                                     960 / p->width, 1280 / p->height, 0, eng::c_white,
+                                     std::min(1.0, infoalpha));
     }
 }
 

@@ -24,7 +24,7 @@ void backdrop_set_act(Game& g, int act);
 void draw_backdrop(Game& g);
 
 class obj_control : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_control"; }
     void create() override;
     void step() override;

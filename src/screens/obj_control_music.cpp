@@ -9,7 +9,7 @@ namespace {
 constexpr double eps = 1e-9;
 constexpr double track_top = 0.6; // a track's full volume
 constexpr double duck_gain = 0.2; // master gain under the overlay screens
-}
+} // namespace
 
 const std::array<const char*, obj_control_music::track_count> obj_control_music::tracks = {
     "m_logo", "m_menu", "m_play", "m_rewards", "m_runend"};
@@ -75,8 +75,10 @@ void obj_control_music::step() {
 
 double minutes_played(const eng::ClockTime& start, const eng::ClockTime& now) {
     double m = now.minute - start.minute;
-    if (now.day != start.day) m += 60.0 * (24 + now.hour - start.hour);
-    else if (now.hour != start.hour) m += 60.0 * (now.hour - start.hour);
+    if (now.day != start.day)
+        m += 60.0 * (24 + now.hour - start.hour);
+    else if (now.hour != start.hour)
+        m += 60.0 * (now.hour - start.hour);
     // A clock set back while playing must not take minutes away.
     return std::max(0.0, m);
 }

@@ -8,9 +8,10 @@
 #include "game/game.h"
 
 class obj_control_music : public GameEntity {
-public:
+  public:
     static constexpr int track_count = 5;
-    static const std::array<const char*, track_count> tracks; // m_logo, m_menu, m_play, m_rewards, m_runend
+    static const std::array<const char*, track_count>
+        tracks; // m_logo, m_menu, m_play, m_rewards, m_runend
 
     const char* kind() const override { return "obj_control_music"; }
     void create() override;
@@ -25,7 +26,7 @@ public:
     // Whether a track belongs to a screen.
     static bool track_on(int track, const std::string& room);
 
-private:
+  private:
     long long flush_at_ = 0;
 };
 

@@ -17,7 +17,9 @@ bool flying_coins(Game& g) {
     return false;
 }
 
-std::string whole(double v) { return eng::format_real(std::floor(v + 0.5)); }
+std::string whole(double v) {
+    return eng::format_real(std::floor(v + 0.5));
+}
 
 } // namespace
 
@@ -130,8 +132,12 @@ void obj_golev::fields(eng::FieldSink& out) const {
     out.str("worldname", worldname);
 }
 
-obj_golev* cover(Game& g) { return g.first<obj_golev>(); }
-bool cover_exists(Game& g) { return cover(g) != nullptr; }
+obj_golev* cover(Game& g) {
+    return g.first<obj_golev>();
+}
+bool cover_exists(Game& g) {
+    return cover(g) != nullptr;
+}
 bool cover_fading_out(Game& g) {
     obj_golev* c = cover(g);
     return c && c->golev > 0.5;

@@ -15,7 +15,7 @@
 #include "game/game.h"
 
 class obj_golev : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_golev"; }
     void create() override;
     void step() override;
@@ -24,17 +24,17 @@ public:
     void fields(eng::FieldSink& out) const override;
     bool hit(double, double) const override { return false; }
 
-    double golev = 1;           // 1 fading out toward `level`; 0 fading in
-    double aph = 0;             // cover opacity, 0 to 1
+    double golev = 1;              // 1 fading out toward `level`; 0 fading in
+    double aph = 0;                // cover opacity, 0 to 1
     std::string level = "rm_logo"; // target screen
-    double color = 0;           // cover colour
-    double worldcap = 45;       // act banner countdown; the banner shows below 45
-    std::string worldname;      // second part of the banner, fixed at creation
+    double color = 0;              // cover colour
+    double worldcap = 45;          // act banner countdown; the banner shows below 45
+    std::string worldname;         // second part of the banner, fixed at creation
 
     // The whole banner text: "Act 2#The obscure passage#NG+1".
     std::string banner() const;
 
-private:
+  private:
     void release_map(double canmv);
 };
 

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_play : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_play"; }
     void create() override;
     void step() override;
@@ -23,7 +23,7 @@ public:
 // The sign-in entity of the start screen (the desktop has no game services:
 // a tap asks, and the answer is that they are not available).
 class obj_achievements : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_achievements"; }
     void create() override;
     void step() override;

@@ -5,10 +5,14 @@
 
 eng::Colour act_colour(double world) {
     switch (int(std::floor(world))) {
-    case 1: return eng::make_colour_rgb(55, 96, 96);
-    case 2: return eng::make_colour_rgb(127, 238, 120);
-    case 3: return eng::make_colour_rgb(24, 0, 47);
-    default: return eng::make_colour_rgb(78, 145, 81);
+    case 1:
+        return eng::make_colour_rgb(55, 96, 96);
+    case 2:
+        return eng::make_colour_rgb(127, 238, 120);
+    case 3:
+        return eng::make_colour_rgb(24, 0, 47);
+    default:
+        return eng::make_colour_rgb(78, 145, 81);
     }
 }
 
@@ -52,7 +56,8 @@ void draw_menu_backdrop(Game& g, double t) {
     d.alpha = 1;
 }
 
-void draw_panel(Game& g, double x1, double y1, double x2, double y2, eng::Colour fill, double alpha) {
+void draw_panel(Game& g, double x1, double y1, double x2, double y2, eng::Colour fill,
+                double alpha) {
     auto& d = g.draw();
     d.alpha = alpha;
     d.colour = eng::make_colour_rgb(40, 22, 10);

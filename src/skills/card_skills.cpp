@@ -18,16 +18,24 @@ namespace {
 // Next to the hero: the four orthogonal neighbours and no diagonal.
 constexpr double reach = 258;
 
-obj_player* hero_of(Game& g) { return g.first<obj_player>(); }
+obj_player* hero_of(Game& g) {
+    return g.first<obj_player>();
+}
 
 double dist(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-bool next_to(const obj_card& c, const obj_player& h) { return dist(c.x, c.y, h.x, h.y) <= reach; }
+bool next_to(const obj_card& c, const obj_player& h) {
+    return dist(c.x, c.y, h.x, h.y) <= reach;
+}
 
-bool is_foe(const obj_card& c) { return c.effect == "creature" || c.effect == "boss"; }
-bool is_weapon(const obj_card& c) { return c.effect == "sword" || c.effect == "axe"; }
+bool is_foe(const obj_card& c) {
+    return c.effect == "creature" || c.effect == "boss";
+}
+bool is_weapon(const obj_card& c) {
+    return c.effect == "sword" || c.effect == "axe";
+}
 
 // Direction from one point to another in degrees, counter-clockwise with y down.
 double direction(double x1, double y1, double x2, double y2) {
@@ -61,7 +69,9 @@ void hurt(Game& g, obj_card& c, double amount, bool capped, double shown) {
     flash(c, eng::c_red);
     show_number(g, c, -1, shown);
 }
-void hurt(Game& g, obj_card& c, double amount, bool capped) { hurt(g, c, amount, capped, amount); }
+void hurt(Game& g, obj_card& c, double amount, bool capped) {
+    hurt(g, c, amount, capped, amount);
+}
 
 void heal_hero(Game& g, obj_player& h, double amount) {
     g.gs.life += amount;
@@ -84,7 +94,9 @@ void tutorial_first_skill(Game& g) {
 // Re-deals a card in place as a card of another group, without touching the
 // level's deck. With every group of the deck empty there is nothing to deal
 // from, and the card stays as it is.
-bool deck_has_cards(Game& g) { return g.gs.bads > 0 || g.gs.items > 0 || g.gs.puse > 0; }
+bool deck_has_cards(Game& g) {
+    return g.gs.bads > 0 || g.gs.items > 0 || g.gs.puse > 0;
+}
 void exchange(Game& g, obj_card& c, eng::Colour flash_colour) {
     effect_on(g, "obj_vfx_change", c.x, c.y);
     c.skiller = 1;
@@ -293,25 +305,36 @@ enum class Target { none, foe_next, any_next, foe_far, weapon_far, immediate };
 
 Target target_of(SkillHero h, int pos) {
     switch (h) {
-    case SkillHero::warrior: return Target::foe_next;
-    case SkillHero::assassin: return pos == 2 ? Target::any_next : Target::foe_next;
-    case SkillHero::ranger: return pos == 2 ? Target::foe_far : Target::immediate;
+    case SkillHero::warrior:
+        return Target::foe_next;
+    case SkillHero::assassin:
+        return pos == 2 ? Target::any_next : Target::foe_next;
+    case SkillHero::ranger:
+        return pos == 2 ? Target::foe_far : Target::immediate;
     case SkillHero::wizard:
         return pos == 1 ? Target::foe_next : pos == 2 ? Target::any_next : Target::immediate;
-    case SkillHero::heavy: return Target::immediate;
-    case SkillHero::master: return pos == 1 ? Target::weapon_far : Target::immediate;
-    case SkillHero::none: break;
+    case SkillHero::heavy:
+        return Target::immediate;
+    case SkillHero::master:
+        return pos == 1 ? Target::weapon_far : Target::immediate;
+    case SkillHero::none:
+        break;
     }
     return Target::none;
 }
 
 bool qualifies(Target t, const obj_card& c, const obj_player& h) {
     switch (t) {
-    case Target::foe_next: return is_foe(c) && next_to(c, h);
-    case Target::any_next: return next_to(c, h);
-    case Target::foe_far: return is_foe(c);
-    case Target::weapon_far: return is_weapon(c);
-    default: return false;
+    case Target::foe_next:
+        return is_foe(c) && next_to(c, h);
+    case Target::any_next:
+        return next_to(c, h);
+    case Target::foe_far:
+        return is_foe(c);
+    case Target::weapon_far:
+        return is_weapon(c);
+    default:
+        return false;
     }
 }
 
@@ -322,7 +345,9 @@ SkillHero hero_skill_set(Game& g) {
 
 } // namespace
 
-bool skill_marked(const obj_card& c) { return eng::to_colour(c.col2) == skill_mark_colour; }
+bool skill_marked(const obj_card& c) {
+    return eng::to_colour(c.col2) == skill_mark_colour;
+}
 
 void skill_mark(obj_card& c) {
     c.col1 = current_tint(c.col1, c.col2, c.colamount);
@@ -372,30 +397,50 @@ void card_skills_direct(Game& g, double cost) {
         return;
     }
     switch (t) {
-    case Target::foe_next: card_skill_target(g, 1, 1); return;
-    case Target::any_next: card_skill_target(g, 1, 0); return;
-    case Target::foe_far: card_skill_target(g, 0, 1); return;
-    case Target::weapon_far: card_skill_target(g, 0, 2); return;
-    default: break;
+    case Target::foe_next:
+        card_skill_target(g, 1, 1);
+        return;
+    case Target::any_next:
+        card_skill_target(g, 1, 0);
+        return;
+    case Target::foe_far:
+        card_skill_target(g, 0, 1);
+        return;
+    case Target::weapon_far:
+        card_skill_target(g, 0, 2);
+        return;
+    default:
+        break;
     }
     double spent = cost;
     bool used = true;
     switch (hero) {
     case SkillHero::ranger:
-        if (pos == 1) ranger_burst(g, *h);
-        else ranger_rain(g, *h);
+        if (pos == 1)
+            ranger_burst(g, *h);
+        else
+            ranger_rain(g, *h);
         break;
-    case SkillHero::wizard: wizard_fire_ring(g, *h); break;
+    case SkillHero::wizard:
+        wizard_fire_ring(g, *h);
+        break;
     case SkillHero::heavy:
-        if (pos == 1) heavy_forge(g, *h);
-        else if (pos == 2) spent = heavy_mana_shield(g, *h);
-        else heavy_last_stand(g, *h);
+        if (pos == 1)
+            heavy_forge(g, *h);
+        else if (pos == 2)
+            spent = heavy_mana_shield(g, *h);
+        else
+            heavy_last_stand(g, *h);
         break;
     case SkillHero::master:
-        if (pos == 2) spent = master_mana_heal(g, *h);
-        else used = master_exchange_all(g, *h);
+        if (pos == 2)
+            spent = master_mana_heal(g, *h);
+        else
+            used = master_exchange_all(g, *h);
         break;
-    default: used = false; break;
+    default:
+        used = false;
+        break;
     }
     if (used) {
         spend(g, spent);
@@ -433,21 +478,34 @@ void card_skills_click(Game& g, obj_card& self, double cost) {
     spend(g, spent);
     switch (hero) {
     case SkillHero::warrior:
-        if (pos == 1) warrior_halve(g, self);
-        else if (pos == 2) warrior_heavy_blow(g, self);
-        else warrior_lunge(g, *h, self);
+        if (pos == 1)
+            warrior_halve(g, self);
+        else if (pos == 2)
+            warrior_heavy_blow(g, self);
+        else
+            warrior_lunge(g, *h, self);
         break;
     case SkillHero::assassin:
-        if (pos == 1) assassin_execute(g, *h, self);
-        else if (pos == 2) assassin_swap(g, *h, self);
-        else assassin_mana_strike(g, *h, self);
+        if (pos == 1)
+            assassin_execute(g, *h, self);
+        else if (pos == 2)
+            assassin_swap(g, *h, self);
+        else
+            assassin_mana_strike(g, *h, self);
         break;
-    case SkillHero::ranger: ranger_long_shot(g, self); break;
+    case SkillHero::ranger:
+        ranger_long_shot(g, self);
+        break;
     case SkillHero::wizard:
-        if (pos == 1) wizard_drain(g, *h, self);
-        else exchange(g, self, eng::c_magenta);
+        if (pos == 1)
+            wizard_drain(g, *h, self);
+        else
+            exchange(g, self, eng::c_magenta);
         break;
-    case SkillHero::master: master_far_weapon(g, self); break;
-    default: break;
+    case SkillHero::master:
+        master_far_weapon(g, self);
+        break;
+    default:
+        break;
     }
 }

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_heros : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_heros"; }
     void create() override;
     void step() override;

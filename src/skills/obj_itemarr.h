@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_itemarr : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_itemarr"; }
     void create() override;
     void step() override;

@@ -4,7 +4,7 @@
 #include "game/game.h"
 
 class obj_items : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_items"; }
     void create() override;
     void step() override;
@@ -16,7 +16,7 @@ public:
     double pos = 1;  // the item entry shown, 1 to 6
     double spr = -1; // picture of that item kind
     double col1 = 4235519, col2 = 4235519, colamount = 0;
-    double sel = 0; // 1 fades the slot out, 0 in
+    double sel = 0;  // 1 fades the slot out, 0 in
     double slot = 1; // slot position on the bar, 1 to 3
 
     bool on_level() const;

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_skillitems : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_skillitems"; }
     void create() override;
     void step() override;

@@ -5,7 +5,7 @@
 #include "game/game.h"
 
 class obj_skills : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_skills"; }
     void create() override;
     void step() override;
@@ -16,7 +16,7 @@ public:
     void timer(int i) override;
     void fields(eng::FieldSink& out) const override;
 
-    double pos = 1;     // the skill's position on the bar, 1 to 3
+    double pos = 1;      // the skill's position on the bar, 1 to 3
     double manareq = 15; // its cost for this level
     double col1 = 65535, col2 = 65535, colamount = 1;
     double goinfo = 0;

@@ -27,8 +27,12 @@ void manabar_add(Game& g, double n) {
 void show_number(Game& g, eng::Entity& target, int sign, double amount) {
     sfx_number(g, target, sign, amount);
 }
-void hero_heal_flash(Game& g) { heal_flash(g); }
-void orbs_burst(Game& g) { mana_orbs_burst(g); }
+void hero_heal_flash(Game& g) {
+    heal_flash(g);
+}
+void orbs_burst(Game& g) {
+    mana_orbs_burst(g);
+}
 
 namespace {
 using Maker = std::function<eng::Entity&(Game&, double, double)>;
@@ -72,7 +76,6 @@ void spell_circle(Game& g, double x, double y, std::string_view picture, eng::Co
     c.tint = tint;
 }
 
-
 void skill_circle(Game& g, double x, double y) {
     if (!g.exists<obj_vfx_skillcircle>()) g.create<obj_vfx_skillcircle>(x, y);
 }
@@ -101,4 +104,6 @@ void report_resource(Game& g, int flow, std::string_view currency, double amount
                        std::string(item_type), std::string(item_id));
 }
 
-void achievement_add(Game& g, int number, double by) { achievement_increment(g, number, by); }
+void achievement_add(Game& g, int number, double by) {
+    achievement_increment(g, number, by);
+}

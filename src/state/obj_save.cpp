@@ -11,8 +11,10 @@ void obj_save::step() {
     alpha += 0.05 * dir;
     if (dir < 0 && alpha <= eps) {
         alpha = 0;
-        if (fadeins >= 3) destroy();
-        else dir = 1;
+        if (fadeins >= 3)
+            destroy();
+        else
+            dir = 1;
     } else if (dir > 0 && alpha >= 1 - eps) {
         alpha = 1;
         fadeins += 1;

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 class obj_save : public GameEntity {
-public:
+  public:
     const char* kind() const override { return "obj_save"; }
     void create() override;
     void step() override;

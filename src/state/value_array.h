@@ -8,7 +8,7 @@
 #include <string>
 
 template <class T, std::size_t N> class ValueArray {
-public:
+  public:
     static constexpr std::size_t size() { return N; }
     template <class I> T& operator[](I i) {
         std::size_t k;
@@ -26,7 +26,7 @@ public:
     void fill(const T& value) { v_.fill(value); }
     const std::array<T, N>& values() const { return v_; }
 
-private:
+  private:
     template <class I> static bool index(I i, std::size_t& k) {
         if constexpr (std::is_floating_point_v<I>) {
             if (!(i >= 0) || !(i < double(N))) return false;

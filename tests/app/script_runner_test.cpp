@@ -32,9 +32,10 @@ TEST(Driver, RunsAScriptAndDumps) {
 }
 
 TEST(Driver, BadLinesNameTheLineAndFail) {
-    const char* bad[] = {"jump 3", "frames x", "frames", "set nosuch 1", "set coins \"a\"",
-                         "set levelcomplete[999] 1", "goto rm_nowhere", "key f13",
-                         "call no_such_function", "tap 1", "set coins"};
+    const char* bad[] = {"jump 3",          "frames x",        "frames",
+                         "set nosuch 1",    "set coins \"a\"", "set levelcomplete[999] 1",
+                         "goto rm_nowhere", "key f13",         "call no_such_function",
+                         "tap 1",           "set coins"};
     for (const char* line : bad) {
         ScriptRunner r(temp_options("bad"));
         std::istringstream in(std::string("frames 1\n") + line + "\n");

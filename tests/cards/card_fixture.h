@@ -12,7 +12,9 @@
 
 namespace cards_test {
 
-inline std::string temp_dir(const std::string& name) { return test_folder("cards_" + name); }
+inline std::string temp_dir(const std::string& name) {
+    return test_folder("cards_" + name);
+}
 
 // A game on the shipped data.
 inline std::unique_ptr<ScriptRunner> shipped_game(const std::string& name, std::uint64_t seed = 1) {

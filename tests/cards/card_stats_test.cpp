@@ -70,7 +70,8 @@ TEST(CardStats, CreaturesFollowTheModeStrengthAndNothingElseDoes) {
 }
 
 TEST(CardStats, AKindWithoutSectionIsAnUnlistedTrap) {
-    auto r = fixture_game("stats_unlisted", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});
+    auto r =
+        fixture_game("stats_unlisted", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});
     for (int card : {13, 999}) { // a picture without a section, and no picture at all
         CardData d = read(*r, card);
         EXPECT_EQ(d.caption, 5);
@@ -106,7 +107,9 @@ TEST(CardStats, LanguageAndStatusIndex) {
 }
 
 TEST(CardStats, StatusIndices) {
-    const char* names[] = {"poison", "burn", "freezing", "confusion", "paralyze", "blindness", "stole"};
+    const char* names[] = {"poison",   "burn",      "freezing", "confusion",
+                           "paralyze", "blindness", "stole"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(status_index(names[i]), i) << names[i];
-    for (const char* other : {"", "Poison", "stolen", "none"}) EXPECT_EQ(status_index(other), -1) << other;
+    for (const char* other : {"", "Poison", "stolen", "none"})
+        EXPECT_EQ(status_index(other), -1) << other;
 }

@@ -50,10 +50,12 @@ TEST(CardContent, EveryTaggedPictureHasStatsInBothLanguages) {
         if (!c.in_a_pool(p) && !p.has_tag("card")) continue;
         ++kinds;
         ASSERT_TRUE(c.stats.section_exists(p.name)) << p.name;
-        for (const char* key : {"name", "namees", "info", "infoes", "effect", "caption", "minlv", "maxlv"})
+        for (const char* key :
+             {"name", "namees", "info", "infoes", "effect", "caption", "minlv", "maxlv"})
             EXPECT_TRUE(c.stats.key_exists(p.name, key)) << p.name << " " << key;
         CardData en = c.read(p.number, 1), es = c.read(p.number, 0);
-        EXPECT_FALSE(en.name.empty() || en.info.empty() || es.name.empty() || es.info.empty()) << p.name;
+        EXPECT_FALSE(en.name.empty() || en.info.empty() || es.name.empty() || es.info.empty())
+            << p.name;
         EXPECT_NE(en.info, es.info) << p.name << ": the Spanish description is a copy";
         EXPECT_EQ(p.width, 192) << p.name;
         EXPECT_EQ(p.height, 224) << p.name;
@@ -77,10 +79,11 @@ TEST(CardContent, EveryEffectKindAndStatusIsUsed) {
         effects.insert(d.effect);
         if (!d.typeeffect.empty()) statuses.insert(d.typeeffect);
     }
-    for (const char* e : {"none", "creature", "mimic", "boss", "tree", "bomb", "heal", "shield", "coin", "mana",
-                          "bonus", "poison", "mistery", "campfire", "sword", "axe"})
+    for (const char* e : {"none", "creature", "mimic", "boss", "tree", "bomb", "heal", "shield",
+                          "coin", "mana", "bonus", "poison", "mistery", "campfire", "sword", "axe"})
         EXPECT_TRUE(effects.count(e)) << e;
-    for (const char* s : {"poison", "burn", "freezing", "confusion", "paralyze", "blindness", "stole"})
+    for (const char* s :
+         {"poison", "burn", "freezing", "confusion", "paralyze", "blindness", "stole"})
         EXPECT_TRUE(statuses.count(s)) << s;
 }
 
@@ -93,15 +96,33 @@ TEST(CardContent, NumberedCardsHoldTheirRoles) {
         const char* pool;    // "" not dealt from a pool
         int frames;          // at least
     } roles[] = {
-        {36, "spr_warrior", "", "", 1},    {38, "spr_assasin", "", "", 1},   {39, "spr_ranger", "", "", 1},
-        {40, "spr_wizard", "", "", 1},     {42, "spr_heavy", "", "", 1},     {43, "spr_master", "", "", 1},
-        {45, "", "creature", "enemie", 1}, {69, "", "heal", "items", 5},     {266, "", "heal", "items", 5},
-        {73, "", "", "", 1},               {77, "", "shield", "puse", 4},    {81, "", "sword", "puse", 5},
-        {82, "", "axe", "puse", 5},        {85, "", "boss", "", 1},          {251, "", "boss", "", 1},
-        {265, "", "boss", "", 1},          {184, "", "boss", "", 1},         {168, "", "boss", "", 1},
-        {166, "", "boss", "", 1},          {169, "", "boss", "", 1},         {170, "", "boss", "", 1},
-        {88, "", "bomb", "enemie", 1},     {98, "", "", "", 1},              {212, "", "", "enemie", 1},
-        {217, "", "mimic", "enemie", 2},   {71, "", "", "", 1},              {79, "", "", "", 1},
+        {36, "spr_warrior", "", "", 1},
+        {38, "spr_assasin", "", "", 1},
+        {39, "spr_ranger", "", "", 1},
+        {40, "spr_wizard", "", "", 1},
+        {42, "spr_heavy", "", "", 1},
+        {43, "spr_master", "", "", 1},
+        {45, "", "creature", "enemie", 1},
+        {69, "", "heal", "items", 5},
+        {266, "", "heal", "items", 5},
+        {73, "", "", "", 1},
+        {77, "", "shield", "puse", 4},
+        {81, "", "sword", "puse", 5},
+        {82, "", "axe", "puse", 5},
+        {85, "", "boss", "", 1},
+        {251, "", "boss", "", 1},
+        {265, "", "boss", "", 1},
+        {184, "", "boss", "", 1},
+        {168, "", "boss", "", 1},
+        {166, "", "boss", "", 1},
+        {169, "", "boss", "", 1},
+        {170, "", "boss", "", 1},
+        {88, "", "bomb", "enemie", 1},
+        {98, "", "", "", 1},
+        {212, "", "", "enemie", 1},
+        {217, "", "mimic", "enemie", 2},
+        {71, "", "", "", 1},
+        {79, "", "", "", 1},
         {223, "", "", "", 1},
     };
     for (const Role& r : roles) {
@@ -136,14 +157,15 @@ TEST(CardContent, NumberedCardsHoldTheirRoles) {
         }
     EXPECT_TRUE(campfire);
     // The six bonus pictures give carried items.
-    for (const char* name : {"spr_bonuspotion", "spr_bonusshield", "spr_bonusmana", "spr_bonuskey", "spr_bonussword",
-                             "spr_bonusaxe"}) {
+    for (const char* name : {"spr_bonuspotion", "spr_bonusshield", "spr_bonusmana", "spr_bonuskey",
+                             "spr_bonussword", "spr_bonusaxe"}) {
         const eng::Picture* p = c.pics.by_name(name);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_EQ(c.read(p->number).effect, "bonus") << name;
     }
     // The mimic dresses as card 98.
-    EXPECT_EQ(first_glyph(c.pics.by_number(217)->frames[0]), first_glyph(c.pics.by_number(98)->frames[0]));
+    EXPECT_EQ(first_glyph(c.pics.by_number(217)->frames[0]),
+              first_glyph(c.pics.by_number(98)->frames[0]));
 }
 
 TEST(CardContent, EachKindHasItsOwnPicture) {
@@ -159,7 +181,9 @@ TEST(CardContent, EachKindHasItsOwnPicture) {
         if (!c.stats.section_exists(p.name) || p.frames.empty()) continue;
         // Carried-item tokens, the item-slot pictures and the disguised mimic
         // show an item drawn elsewhere on purpose.
-        if (p.name.rfind("spr_bonus", 0) == 0 || p.number == 217 || p.number == 79 || p.number == 223) continue;
+        if (p.name.rfind("spr_bonus", 0) == 0 || p.number == 217 || p.number == 79 ||
+            p.number == 223)
+            continue;
         std::string g = first_glyph(p.frames[0]);
         ASSERT_FALSE(g.empty()) << p.name;
         auto [it, fresh] = seen.emplace(g, p.name);
@@ -185,7 +209,8 @@ TEST(CardContent, DifficultyGrowsFromActToAct) {
         ASSERT_GT(n, 0) << "act " << band;
         double mean = sum / n;
         EXPECT_GT(mean, last) << "act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
-        EXPECT_LT(mean, last * 1.8 + 4) << "a jump at act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
+        EXPECT_LT(mean, last * 1.8 + 4)
+            << "a jump at act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
         last = mean;
     }
 }

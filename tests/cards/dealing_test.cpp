@@ -67,7 +67,8 @@ TEST(Dealing, EndsForEveryCombinationOfEmptyCountsAndPools) {
     Game& g = d.g;
     int cases = 0;
     for (int mask = 0; mask < 64; ++mask) {
-        std::array<double, 3> counts{double(mask & 1), double((mask >> 1) & 1), double((mask >> 2) & 1)};
+        std::array<double, 3> counts{double(mask & 1), double((mask >> 1) & 1),
+                                     double((mask >> 2) & 1)};
         std::array<bool, 3> pools{bool(mask & 8), bool(mask & 16), bool(mask & 32)};
         bool any = false;
         for (int c = 0; c < 3; ++c) any |= counts[c] > 0 && pools[c];
@@ -77,7 +78,8 @@ TEST(Dealing, EndsForEveryCombinationOfEmptyCountsAndPools) {
         std::vector<Mode> modes;
         for (double bonus : {0.0, 1.0}) modes.push_back({0, bonus, 0, 0, 16777215});
         for (double next : {1.0, 2.0, 3.0, 0.0}) modes.push_back({1, 0, next, 0, 16777215});
-        for (double own : {colour_red_card, colour_yellow_card, colour_silver_card, 16777215.0, 4210752.0})
+        for (double own :
+             {colour_red_card, colour_yellow_card, colour_silver_card, 16777215.0, 4210752.0})
             modes.push_back({1, 0, 1, 1, own});
         for (const Mode& m : modes)
             for (int rep = 0; rep < 4; ++rep) {
@@ -94,7 +96,8 @@ TEST(Dealing, EndsForEveryCombinationOfEmptyCountsAndPools) {
                 const bool dealt = deal_card(g, card.target());
                 ++cases;
                 const std::string where = "mask " + std::to_string(mask) + " redraw " +
-                                          std::to_string(int(m.skiller)) + " next " + std::to_string(int(m.nextcard));
+                                          std::to_string(int(m.skiller)) + " next " +
+                                          std::to_string(int(m.nextcard));
                 EXPECT_EQ(card.skiller, 0) << where;
                 EXPECT_EQ(dealt, any) << where;
                 if (dealt) {
@@ -150,7 +153,8 @@ TEST(Dealing, CountsFallOnlyAfterTheLandingOutsideBossFightsAndNotOnRedraws) {
 TEST(Dealing, ColourOdds) {
     DeckGame d("deal_odds", 7);
     Game& g = d.g;
-    auto tally = [&](double firstcard, double bonus, double own, double skiller, std::array<bool, 3> pools) {
+    auto tally = [&](double firstcard, double bonus, double own, double skiller,
+                     std::array<bool, 3> pools) {
         std::array<int, 4> n{};
         for (int i = 0; i < 4000; ++i) {
             set_deck(d, {9, 9, 9}, pools);

@@ -33,8 +33,8 @@ TEST(CardsDeck, GeneralFormulaWithDefaultShares) {
         Counts want;
     } cases[] = {
         {1, 1, {16, 8, 5, 3}},
-        {10, 1.2, {41, 21, 12, 8}},    // shares make 40, red takes the one missing
-        {7, 1.4, {39, 19, 12, 8}},     // shares make 40, red gives one back
+        {10, 1.2, {41, 21, 12, 8}},     // shares make 40, red takes the one missing
+        {7, 1.4, {39, 19, 12, 8}},      // shares make 40, red gives one back
         {120, 1.4, {250, 72, 107, 71}}, // 355.6 cut to 250; shares of the uncut quota
         {0, 1, {14, 7, 4, 3}},          // 4.2 and 2.8
     };
@@ -91,7 +91,8 @@ player use=1
 
 TEST(CardsDeck, RedNeverGoesBelowZero) {
     // With a very deep cut the other two colours alone exceed the quota.
-    auto r = fixture_game("deck_deepcut", {{"cardsdeck.ini", "[general]\ncards add each level=10\n"}});
+    auto r =
+        fixture_game("deck_deepcut", {{"cardsdeck.ini", "[general]\ncards add each level=10\n"}});
     Counts got = deck(*r, 224, 1.4);
     EXPECT_EQ(got.quota, 250);
     EXPECT_EQ(got.red, 0);
@@ -120,19 +121,22 @@ TEST(CardsDeck, EveryReachableLevelHasItsCountsAndThreeFilledPools) {
         for (int world = 0; world < 4; ++world) {
             for (int n = 1; n <= 14; ++n) levels.push_back({double(n + 14 * world + 56 * ng), 0});
             for (int k = 1; k <= 2; ++k)
-                levels.push_back({double(7 * k + 14 * world + 56 * ng), double(k + 2 * world + 8 * ng)});
+                levels.push_back(
+                    {double(7 * k + 14 * world + 56 * ng), double(k + 2 * world + 8 * ng)});
         }
     for (const Level& lv : levels)
         for (double biggame : {0.0, 1.0})
             for (double cleft : {1.0, 1.2, 1.4}) {
                 g.gs.biggame = biggame;
                 Counts got = deck(*r, lv.index, cleft, lv.bossp);
-                const std::string sec = lv.bossp ? "boss" + eng::format_real(lv.bossp) : eng::format_real(lv.index);
+                const std::string sec =
+                    lv.bossp ? "boss" + eng::format_real(lv.bossp) : eng::format_real(lv.index);
                 Counts want;
                 if (f.read_real(sec, "manual", 0) == 1) {
                     want = {rnd(f.read_real(sec, "cards to win", 15) * cleft),
                             rnd(f.read_real(sec, "creatures and traps", 0) * cleft),
-                            rnd(f.read_real(sec, "items", 0) * cleft), rnd(f.read_real(sec, "player use", 0) * cleft)};
+                            rnd(f.read_real(sec, "items", 0) * cleft),
+                            rnd(f.read_real(sec, "player use", 0) * cleft)};
                 } else {
                     double base = (14 + growth * lv.index) * cleft;
                     want = {std::min(250.0, rnd(base)), rnd(base * pr / 100), rnd(base * pi / 100),
@@ -171,7 +175,7 @@ tags=items
 number=5
 tags=puse
 )"},
-                                         {"stats.ini", R"([spr_a]
+                                        {"stats.ini", R"([spr_a]
 minlv=1
 maxlv=5
 [spr_b]

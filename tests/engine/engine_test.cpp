@@ -16,7 +16,10 @@ struct Probe : eng::Entity {
     const char* kind() const override { return "obj_probe"; }
     void create() override { g_log.push_back("create " + tag); }
     void step() override { ++steps; }
-    void timer(int i) override { g_log.push_back(tag + " timer " + std::to_string(i) + " at " + std::to_string(engine().frame_number())); }
+    void timer(int i) override {
+        g_log.push_back(tag + " timer " + std::to_string(i) + " at " +
+                        std::to_string(engine().frame_number()));
+    }
     void screen_end() override { g_log.push_back("end " + tag); }
 };
 

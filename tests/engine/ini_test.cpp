@@ -10,7 +10,8 @@ using eng::IniFile;
 // Keys that plain INI text cannot hold must be found again byte for byte.
 TEST(Ini, AwkwardKeysRoundTrip) {
     const char* keys[] = {
-        "In bonus levels even if you die#without completing the cards you will not#have to start from level 0",
+        "In bonus levels even if you die#without completing the cards you will not#have to start "
+        "from level 0",
         "Rings generate permanent effects for all games#(only on selected hero) ",
         "You seem to have an effect#here you can see what it causes ",
         "#leading hash",
@@ -74,7 +75,7 @@ TEST(Ini, DeleteKeysAndSections) {
 }
 
 class IniFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = test_folder(std::string("ini_") +
                           ::testing::UnitTest::GetInstance()->current_test_info()->name());

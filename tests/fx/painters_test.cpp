@@ -7,7 +7,9 @@
 
 namespace {
 
-fx::Image paint(const char* desc, int w, int h) { return fx::compose_frame(desc, w, h, nullptr); }
+fx::Image paint(const char* desc, int w, int h) {
+    return fx::compose_frame(desc, w, h, nullptr);
+}
 
 } // namespace
 
@@ -16,11 +18,16 @@ TEST(Painters, ShapesCoverTheirMiddleAndLeaveTheirCornersClear) {
         const char* desc;
         int w, h;
     } cases[] = {
-        {"paint:card_front", 192, 224}, {"paint:card_back colour=255", 192, 224},
-        {"paint:button", 360, 112},     {"paint:panel alpha=1", 400, 300},
-        {"paint:badge", 80, 80},        {"paint:coin", 64, 64},
-        {"paint:circle r=20", 64, 64},  {"paint:star", 64, 64},
-        {"paint:barframe w=300 h=30", 320, 44}, {"paint:banner", 640, 140},
+        {"paint:card_front", 192, 224},
+        {"paint:card_back colour=255", 192, 224},
+        {"paint:button", 360, 112},
+        {"paint:panel alpha=1", 400, 300},
+        {"paint:badge", 80, 80},
+        {"paint:coin", 64, 64},
+        {"paint:circle r=20", 64, 64},
+        {"paint:star", 64, 64},
+        {"paint:barframe w=300 h=30", 320, 44},
+        {"paint:banner", 640, 140},
         {"paint:roundrect w=100 h=50 r=10 border=3", 120, 70},
     };
     for (const auto& c : cases) {
@@ -76,7 +83,8 @@ TEST(Painters, BackdropsFillTheSceneAndStripsTileAcross) {
 }
 
 TEST(FrameArt, LayersSplitOnBarsAndKeepQuotedWords) {
-    auto layers = fx::parse_frame("paint:badge colour=255 r=30 | text:\"A | B\" size=20 | emoji:🐺 flip=1");
+    auto layers =
+        fx::parse_frame("paint:badge colour=255 r=30 | text:\"A | B\" size=20 | emoji:🐺 flip=1");
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(layers[0].kind, "paint");
     EXPECT_EQ(layers[0].arg, "badge");
@@ -98,7 +106,7 @@ TEST(FrameArt, UnknownPaintersAndBadOptionsDrawNothingRatherThanFail) {
 
 TEST(FrameArt, OutlandishOptionsStayInsideThePicture) {
     const char* descs[] = {
-        "paint:glow r=1e9",          "paint:roundrect w=1e9 h=-4 r=1e12 border=1e6",
+        "paint:glow r=1e9",           "paint:roundrect w=1e9 h=-4 r=1e12 border=1e6",
         "paint:star points=1e9 r=-3", "paint:backdrop act=99 layer=-7",
         "paint:ring width=1e9",       "paint:banner w=0 h=0",
         "text:\"unterminated",        "paint:circle r=30 | | | paint:",
@@ -112,7 +120,8 @@ TEST(FrameArt, OutlandishOptionsStayInsideThePicture) {
 }
 
 TEST(Painters, EffectShapesDrawWhereTheySay) {
-    // The arrow points right: its tip row is covered at the right, not at the left edge's middle height above the shaft.
+    // The arrow points right: its tip row is covered at the right, not at the left edge's middle
+    // height above the shaft.
     fx::Image arrow = fx::compose_frame("paint:arrow", 96, 64, nullptr);
     EXPECT_GT(arrow.alpha(84, 32), 0.9f);
     EXPECT_LT(arrow.alpha(10, 8), 0.05f);
@@ -123,7 +132,8 @@ TEST(Painters, EffectShapesDrawWhereTheySay) {
     fx::Image beams = fx::compose_frame("paint:beams count=8", 100, 100, nullptr);
     EXPECT_LT(beams.alpha(0, 0), 0.01f);
     // A slash from 200 to 340 degrees lies below the centre (y grows downward).
-    fx::Image slash = fx::compose_frame("paint:slash r=40 width=12 from=200 to=340", 100, 100, nullptr);
+    fx::Image slash =
+        fx::compose_frame("paint:slash r=40 width=12 from=200 to=340", 100, 100, nullptr);
     float below = 0, above = 0;
     for (int x = 0; x < 100; ++x) {
         for (int y = 55; y < 100; ++y) below += slash.alpha(x, y);

@@ -26,14 +26,16 @@ std::set<std::string> names_in_source() {
         std::stringstream ss;
         ss << in.rdbuf();
         std::string text = ss.str();
-        for (std::sregex_iterator it(text.begin(), text.end(), lit), end; it != end; ++it) out.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), lit), end; it != end; ++it)
+            out.insert((*it)[1]);
     }
     return out;
 }
 
 double rms(const fx::Pcm& p, std::size_t from, std::size_t to) {
     double s = 0;
-    for (std::size_t i = from * 2; i < to * 2 && i < p.samples.size(); ++i) s += double(p.samples[i]) * p.samples[i];
+    for (std::size_t i = from * 2; i < to * 2 && i < p.samples.size(); ++i)
+        s += double(p.samples[i]) * p.samples[i];
     return std::sqrt(s / std::max<std::size_t>(1, (to - from) * 2)) / 32768.0;
 }
 
@@ -42,7 +44,8 @@ int max_step(const fx::Pcm& p, std::size_t from, std::size_t to) {
     int m = 0;
     for (std::size_t i = from; i + 1 < to; ++i)
         for (int c = 0; c < 2; ++c)
-            m = std::max(m, std::abs(p.samples[i * 2 + 2 + std::size_t(c)] - p.samples[i * 2 + std::size_t(c)]));
+            m = std::max(m, std::abs(p.samples[i * 2 + 2 + std::size_t(c)] -
+                                     p.samples[i * 2 + std::size_t(c)]));
     return m;
 }
 
@@ -51,7 +54,8 @@ int max_step(const fx::Pcm& p, std::size_t from, std::size_t to) {
 TEST(SoundBank, HasEverySoundTheGameNames) {
     const auto& names = fx::sound_names();
     std::set<std::string> have(names.begin(), names.end());
-    for (const char* m : {"m_logo", "m_menu", "m_play", "m_rewards", "m_runend"}) EXPECT_TRUE(have.count(m)) << m;
+    for (const char* m : {"m_logo", "m_menu", "m_play", "m_rewards", "m_runend"})
+        EXPECT_TRUE(have.count(m)) << m;
     for (const auto& n : names_in_source()) {
         // Names that are not sounds (pictures, rooms) do not start with s_ or m_ plus a known word;
         // anything that looks like a sound must be in the bank.
@@ -87,7 +91,8 @@ TEST(SoundBank, MusicLoopsRunTwentyToFortySecondsWithoutASeam) {
         // larger than the music's own jumps around the seam.
         int seam = 0;
         for (int c = 0; c < 2; ++c)
-            seam = std::max(seam, std::abs(p.samples[std::size_t(c)] - p.samples[(n - 1) * 2 + std::size_t(c)]));
+            seam = std::max(seam, std::abs(p.samples[std::size_t(c)] -
+                                           p.samples[(n - 1) * 2 + std::size_t(c)]));
         int around = std::max(max_step(p, 0, 4410), max_step(p, n - 4410, n));
         EXPECT_LE(seam, around + 64) << name;
         // And neither side of the seam is silent: the tail was wrapped into the start.

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/sdl/audio.h"
 
@@ -14,17 +13,19 @@ namespace {
 
 // Waits (up to a few seconds) until the named sounds are rendered and taken in.
 bool wait_ready(sdl::Audio& a) {
-    for (int i = 0; i < 600 && a.ready_seconds() <= 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 600 && a.ready_seconds() <= 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     a.update();
     return a.ready_seconds() > 0;
 }
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A silent device that still mixes, and a cache folder of our own.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto dir = std::filesystem::temp_directory_path() / ("deckwood_audio_cache_" + std::to_string(getpid()));
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("deckwood_audio_cache_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         setenv("XDG_CACHE_HOME", dir.c_str(), 1);
     }

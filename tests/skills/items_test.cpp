@@ -1,10 +1,10 @@
 // The items panel on a real level board: potions, shields, mana jars, keys,
 // carried swords and axes, the toggle and the page arrow.
+#include "skill_fixture.h"
 #include "skills/card_skills.h"
 #include "skills/obj_heros.h"
 #include "skills/obj_itemarr.h"
 #include "skills/obj_skillitems.h"
-#include "skill_fixture.h"
 
 using namespace skilltest;
 
@@ -25,8 +25,8 @@ TEST(Items, GainsAreHeldToTheCaps) {
         double maxlife, maxshield, maxmana, life, shield, mana;
         double life_after, shield_after, mana_after;
     } cases[] = {
-        {1, 30, 200, 200, 25, 0, 0, 30, 0, 0},   // potion at the cap
-        {1, 200, 200, 200, 25, 0, 0, 35, 0, 0},  // potion with room
+        {1, 30, 200, 200, 25, 0, 0, 30, 0, 0},     // potion at the cap
+        {1, 200, 200, 200, 25, 0, 0, 35, 0, 0},    // potion with room
         {2, 200, 20, 200, 100, 10, 0, 100, 20, 0}, // shield at the cap
         {3, 200, 200, 15, 100, 0, 10, 100, 0, 15}, // mana jar at the cap
         {3, 200, 200, 200, 100, 0, 10, 100, 0, 30},

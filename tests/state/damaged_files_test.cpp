@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <poll.h>
+#include <random>
 #include <sys/wait.h>
 #include <thread>
-#include <cmath>
 #include <unistd.h>
 
 #include "state/profile.h"
@@ -62,7 +62,8 @@ TEST(DamagedFiles, GiveDefaultsNeverACrash) {
              EXPECT_TRUE(s.creatmap.empty());
          }},
         {"text where numbers belong", "[config]\nmaster=loud\n[other]\nlang=english\n",
-         "[data]\ncoins=lots\nworld=two\ntutorial=\"5\"\n[max]\nmaxlife=big\n[other]\ncreatkill=many\n",
+         "[data]\ncoins=lots\nworld=two\ntutorial=\"5\"\n[max]\nmaxlife=big\n[other]\ncreatkill="
+         "many\n",
          "[cuant]\ncuant=ten\n",
          [](const GameState& s) {
              EXPECT_EQ(s.master, 1);
@@ -91,13 +92,15 @@ TEST(DamagedFiles, GiveDefaultsNeverACrash) {
              EXPECT_EQ(s.ng, 0);
              EXPECT_EQ(s.cinema, 0);
          }},
-        {"absurd kill counts", "-", "[other]\ncreatkill=1e300\n", "[cuant]\ncuant=1e12\n[creat]\n0=50\n",
+        {"absurd kill counts", "-", "[other]\ncreatkill=1e300\n",
+         "[cuant]\ncuant=1e12\n[creat]\n0=50\n",
          [](const GameState& s) {
              EXPECT_EQ(s.creatkill, max_kill_records);
              EXPECT_EQ(s.creatmap.size(), std::size_t(max_kill_records));
              EXPECT_EQ(s.creatmap.at("0"), 50);
          }},
-        {"negative kill counts", "-", "[other]\ncreatkill=-5\n", "[cuant]\ncuant=-9\n[creat]\n0=50\n",
+        {"negative kill counts", "-", "[other]\ncreatkill=-5\n",
+         "[cuant]\ncuant=-9\n[creat]\n0=50\n",
          [](const GameState& s) {
              EXPECT_EQ(s.creatkill, 0);
              EXPECT_TRUE(s.creatmap.empty());
@@ -111,7 +114,8 @@ TEST(DamagedFiles, GiveDefaultsNeverACrash) {
              EXPECT_EQ(s.creatmap.at("2"), 51);
          }},
         {"garbage lines around good ones", "-",
-         "\xef\xbb\xbfjunk line\n[data\ncoins=5\n[data]\n==\ncoins=12\n  \n;comment\n[levels]\n224=1\n",
+         "\xef\xbb\xbfjunk line\n[data\ncoins=5\n[data]\n==\ncoins=12\n  "
+         "\n;comment\n[levels]\n224=1\n",
          "-",
          [](const GameState& s) {
              EXPECT_EQ(s.coins, 12);
@@ -204,7 +208,8 @@ TEST(DamagedFiles, SaveKilledAtAnyMomentLeavesAWholeProfile) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        for (const char* f : {"profile.commit", "permanent.ini.new", "save.ini.new", "creatkill.ini.new"})
+        for (const char* f :
+             {"profile.commit", "permanent.ini.new", "save.ini.new", "creatkill.ini.new"})
             if (eng::file_exists(dir + "/" + f)) {
                 ++interrupted;
                 break;

@@ -208,7 +208,8 @@ TEST(ScrSavegame, RoundTripsEverySavedField) {
 
 TEST(ScrSavegame, KeepsOtherHeroesRingsAndUnknownKeys) {
     auto dir = fresh_dir("keeps");
-    write(dir, "save.ini", "[data]\nhero=\"spr_warrior\"\n[spr_heavy]\nring3=40\n[extra]\nnote=5\n");
+    write(dir, "save.ini",
+          "[data]\nhero=\"spr_warrior\"\n[spr_heavy]\nring3=40\n[extra]\nnote=5\n");
     auto r = start_game(dir);
     r->game().gs.ring[1] = 12;
     scr_savegame(r->game());

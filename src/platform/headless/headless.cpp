@@ -7,7 +7,9 @@ void RecordingAudio::play(const std::string& name, bool loop, double gain, doubl
     if (loop) looping_[name] = gain;
 }
 
-void RecordingAudio::stop(const std::string& name) { looping_.erase(name); }
+void RecordingAudio::stop(const std::string& name) {
+    looping_.erase(name);
+}
 
 bool RecordingAudio::playing(const std::string& name) const {
     // One-shot sounds are over at once headless; looping ones play until stopped.

@@ -17,7 +17,7 @@ struct SoundPlay {
 };
 
 class RecordingAudio : public eng::Audio {
-public:
+  public:
     void play(const std::string& name, bool loop, double gain, double pitch) override;
     void stop(const std::string& name) override;
     bool playing(const std::string& name) const override;
@@ -29,13 +29,13 @@ public:
     std::vector<SoundPlay> take_plays();
     double master = 1;
 
-private:
+  private:
     std::vector<SoundPlay> plays_;
     std::map<std::string, double> looping_; // looping sounds (music) and their gains
 };
 
 class FixedDevice : public eng::Device {
-public:
+  public:
     std::string lang = "en";
     eng::ClockTime time;
     double area_w = 960, area_h = 1280;

@@ -25,7 +25,8 @@ std::string cache_file(const std::string& dir, const std::string& name) {
 bool load_cached(const std::string& dir, const std::string& name, fx::Pcm& out) {
     if (dir.empty()) return false;
     std::string data = eng::read_file(cache_file(dir, name), 64u << 20);
-    if (data.size() < 10 || data.compare(0, 5, "DWPCM") != 0 || data[5] != char(fx::sound_bank_version & 0x7F))
+    if (data.size() < 10 || data.compare(0, 5, "DWPCM") != 0 ||
+        data[5] != char(fx::sound_bank_version & 0x7F))
         return false;
     std::uint32_t frames = 0;
     std::memcpy(&frames, data.data() + 6, 4);
@@ -56,8 +57,8 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in, double p
         std::size_t b = std::min(frames - 1, a + 1);
         double t = pos - double(a);
         for (int c = 0; c < 2; ++c)
-            out[i * 2 + std::size_t(c)] =
-                std::int16_t(std::lround(in[a * 2 + std::size_t(c)] * (1 - t) + in[b * 2 + std::size_t(c)] * t));
+            out[i * 2 + std::size_t(c)] = std::int16_t(
+                std::lround(in[a * 2 + std::size_t(c)] * (1 - t) + in[b * 2 + std::size_t(c)] * t));
     }
     return out;
 }
@@ -66,14 +67,18 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in, double p
 
 std::string sound_cache_dir() {
     std::string base;
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/') base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.cache";
-    else return "";
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x == '/')
+        base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        base = std::string(h) + "/.cache";
+    else
+        return "";
     std::string dir = base + "/deckwood/sounds-v" + std::to_string(fx::sound_bank_version);
     return eng::make_dirs(dir) ? dir : "";
 }
 
-Audio::Audio(std::vector<std::string> only) : names_(only.empty() ? fx::sound_names() : std::move(only)) {
+Audio::Audio(std::vector<std::string> only)
+    : names_(only.empty() ? fx::sound_names() : std::move(only)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) == 0) {
         open_ = true;
@@ -135,8 +140,10 @@ Mix_Chunk* Audio::chunk(const std::string& name, double pitch) {
         if (buf) {
             std::memcpy(buf, pcm.data(), pcm.size() * 2);
             ch = Mix_QuickLoad_RAW(buf, Uint32(pcm.size() * 2));
-            if (ch) ch->allocated = 1;
-            else SDL_free(buf);
+            if (ch)
+                ch->allocated = 1;
+            else
+                SDL_free(buf);
         }
     }
     it->second.chunks[step] = ch;
@@ -144,7 +151,9 @@ Mix_Chunk* Audio::chunk(const std::string& name, double pitch) {
 }
 
 void Audio::apply_volume(const Voice& v) const {
-    if (v.channel >= 0) Mix_Volume(v.channel, int(std::lround(std::clamp(v.gain * master_, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    if (v.channel >= 0)
+        Mix_Volume(v.channel,
+                   int(std::lround(std::clamp(v.gain * master_, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 void Audio::start(const std::string& name, bool loop, double gain, double pitch) {
@@ -152,7 +161,8 @@ void Audio::start(const std::string& name, bool loop, double gain, double pitch)
     if (!c) return;
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0) return;
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [ch](const Voice& v) { return v.channel == ch; }),
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                                 [ch](const Voice& v) { return v.channel == ch; }),
                   voices_.end());
     Voice v;
     v.name = name;
@@ -191,7 +201,8 @@ void Audio::stop(const std::string& name) {
     if (!open_) return;
     for (auto& v : voices_)
         if (v.name == name && Mix_GetChunk(v.channel) == v.chunk) Mix_HaltChannel(v.channel);
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == name; }),
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                                 [&](const Voice& v) { return v.name == name; }),
                   voices_.end());
 }
 
@@ -200,7 +211,8 @@ bool Audio::playing(const std::string& name) const {
     for (const auto& p : waiting_music_)
         if (p.name == name) return true;
     for (const auto& v : voices_)
-        if (v.name == name && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk) return true;
+        if (v.name == name && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk)
+            return true;
     return false;
 }
 
@@ -274,7 +286,10 @@ void Audio::update() {
         apply_volume(v);
     }
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const Voice& v) { return !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.chunk; }),
+                                 [](const Voice& v) {
+                                     return !Mix_Playing(v.channel) ||
+                                            Mix_GetChunk(v.channel) != v.chunk;
+                                 }),
                   voices_.end());
 }
 

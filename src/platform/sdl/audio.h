@@ -25,7 +25,7 @@ namespace sdl {
 std::string sound_cache_dir();
 
 class Audio : public eng::Audio {
-public:
+  public:
     // Renders every sound of the bank, or only the named ones (tests).
     explicit Audio(std::vector<std::string> only = {});
     ~Audio() override;
@@ -47,7 +47,7 @@ public:
     // Seconds until every sound was ready (0 while still rendering).
     double ready_seconds() const { return ready_s_.load(); }
 
-private:
+  private:
     struct Sound {
         fx::Pcm pcm;
         std::map<int, Mix_Chunk*> chunks; // by pitch step

@@ -24,7 +24,9 @@ SDL_Color sdl_colour(eng::Colour c, double alpha) {
 
 Canvas::Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts) : r_(r), fonts_(std::move(fonts)) {}
 
-Canvas::~Canvas() { drop_textures(); }
+Canvas::~Canvas() {
+    drop_textures();
+}
 
 void Canvas::drop_textures() {
     for (auto& [k, t] : pictures_)
@@ -36,7 +38,9 @@ void Canvas::drop_textures() {
     texts_.clear();
 }
 
-int Canvas::detail_level() const { return s_ < 0.25 ? 2 : s_ < 0.5 ? 1 : 0; }
+int Canvas::detail_level() const {
+    return s_ < 0.25 ? 2 : s_ < 0.5 ? 1 : 0;
+}
 
 void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) {
     ox_ = ox;
@@ -66,14 +70,17 @@ void Canvas::begin_frame(eng::Colour clear) {
     SDL_RenderSetClipRect(r_, &area);
 }
 
-void Canvas::end_frame() { SDL_RenderSetClipRect(r_, nullptr); }
+void Canvas::end_frame() {
+    SDL_RenderSetClipRect(r_, nullptr);
+}
 
 const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
     std::string key = pic.name + '\x1f' + std::to_string(frame);
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
     Tex t;
-    std::string desc = frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
+    std::string desc =
+        frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
     // A picture larger than any texture could hold is left blank rather than painted.
     const double limit = 4096;
     bool fits = pic.width >= 1 && pic.height >= 1 && pic.width <= limit && pic.height <= limit;
@@ -93,8 +100,8 @@ const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
     return pictures_.emplace(key, t).first->second;
 }
 
-void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, double xscale, double yscale,
-                     double angle, eng::Colour tint, double alpha) {
+void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, double xscale,
+                     double yscale, double angle, eng::Colour tint, double alpha) {
     const Tex& t = frame_texture(pic, frame);
     if (!t.tex || xscale == 0 || yscale == 0) return;
     double sx = pic.width / t.w, sy = pic.height / t.h; // texture pixels to picture pixels
@@ -102,8 +109,8 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
     // The origin's place inside the (possibly mirrored) drawn rectangle.
     double ox = xscale < 0 ? pic.width - pic.xorig : pic.xorig;
     double oy = yscale < 0 ? pic.height - pic.yorig : pic.yorig;
-    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t.w * sx * ax),
-                  float(t.h * sy * ay)};
+    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay),
+                  float(t.w * sx * ax), float(t.h * sy * ay)};
     SDL_FPoint centre{float(ox * ax), float(oy * ay)};
     SDL_Color c = sdl_colour(tint, alpha);
     SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
@@ -112,20 +119,23 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
     SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
 
-void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w, double h,
-                          double x, double y, double xscale, double yscale, eng::Colour tint, double alpha) {
+void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w,
+                          double h, double x, double y, double xscale, double yscale,
+                          eng::Colour tint, double alpha) {
     const Tex& t = frame_texture(pic, frame);
     if (!t.tex || xscale == 0 || yscale == 0) return;
     double kx = t.w / pic.width, ky = t.h / pic.height;
     double l = std::clamp(left, 0.0, pic.width), tp = std::clamp(top, 0.0, pic.height);
     double r = std::clamp(left + w, 0.0, pic.width), b = std::clamp(top + h, 0.0, pic.height);
     if (r <= l || b <= tp) return;
-    SDL_Rect src{int(std::lround(l * kx)), int(std::lround(tp * ky)), std::max(1, int(std::lround((r - l) * kx))),
+    SDL_Rect src{int(std::lround(l * kx)), int(std::lround(tp * ky)),
+                 std::max(1, int(std::lround((r - l) * kx))),
                  std::max(1, int(std::lround((b - tp) * ky)))};
     double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
     // The part's top left lands at (x, y) (offset by what was clipped off).
     double px = x + (l - left) * xscale, py = y + (tp - top) * yscale;
-    SDL_FRect dst{float(ox_ + px * s_), float(oy_ + py * s_), float((r - l) * ax), float((b - tp) * ay)};
+    SDL_FRect dst{float(ox_ + px * s_), float(oy_ + py * s_), float((r - l) * ax),
+                  float((b - tp) * ay)};
     if (xscale < 0) dst.x -= dst.w;
     if (yscale < 0) dst.y -= dst.h;
     SDL_Color c = sdl_colour(tint, alpha);
@@ -146,8 +156,8 @@ void Canvas::quad(const float* xs, const float* ys, const eng::Colour* cs, doubl
     SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
 }
 
-void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2, eng::Colour c3,
-                  eng::Colour c4, double alpha, bool outline) {
+void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2,
+                  eng::Colour c3, eng::Colour c4, double alpha, bool outline) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (outline) {
@@ -165,7 +175,8 @@ void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, en
     quad(xs, ys, cs, alpha);
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, double width, eng::Colour c, double alpha) {
+void Canvas::line(double x1, double y1, double x2, double y2, double width, eng::Colour c,
+                  double alpha) {
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     double hw = std::max(width, 1.0 / s_) / 2;
     double nx = len > 0 ? -dy / len * hw : 0, ny = len > 0 ? dx / len * hw : hw;
@@ -183,7 +194,8 @@ void Canvas::circle(double x, double y, double r, eng::Colour c, double alpha, b
     std::vector<int> idx;
     SDL_Color col = sdl_colour(c, alpha);
     auto vert = [&](double px, double py) {
-        v.push_back(SDL_Vertex{SDL_FPoint{float(ox_ + px * s_), float(oy_ + py * s_)}, col, SDL_FPoint{0, 0}});
+        v.push_back(SDL_Vertex{SDL_FPoint{float(ox_ + px * s_), float(oy_ + py * s_)}, col,
+                               SDL_FPoint{0, 0}});
     };
     double inner = outline ? std::max(0.0, r - std::max(1.5, 1.0 / s_)) : 0;
     for (int i = 0; i < n; ++i) {
@@ -237,8 +249,9 @@ Canvas::Tex* Canvas::text_texture(std::string_view s, std::string_view font, eng
     return &lru_.front().tex;
 }
 
-void Canvas::text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha, eng::VAlign va,
-                  double xscale, double yscale, double angle, eng::Colour c, double alpha) {
+void Canvas::text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
+                  eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
+                  double alpha) {
     if (s.empty() || xscale == 0 || yscale == 0) return;
     Tex* t = text_texture(s, font, ha);
     if (!t || !t->tex) return;
@@ -247,7 +260,8 @@ void Canvas::text(double x, double y, std::string_view s, std::string_view font,
     double oy = va == eng::VAlign::top ? 0 : va == eng::VAlign::middle ? t->h / 2.0 : t->h;
     if (xscale < 0) ox = t->w - ox;
     if (yscale < 0) oy = t->h - oy;
-    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t->w * ax), float(t->h * ay)};
+    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t->w * ax),
+                  float(t->h * ay)};
     SDL_FPoint centre{float(ox * ax), float(oy * ay)};
     SDL_Color col = sdl_colour(c, alpha);
     SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
@@ -256,6 +270,8 @@ void Canvas::text(double x, double y, std::string_view s, std::string_view font,
     SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
 
-eng::TextSize Canvas::measure(std::string_view s, std::string_view font) { return fonts_->measure(s, font); }
+eng::TextSize Canvas::measure(std::string_view s, std::string_view font) {
+    return fonts_->measure(s, font);
+}
 
 } // namespace sdl

@@ -18,7 +18,7 @@ struct SDL_Texture;
 namespace sdl {
 
 class Canvas : public eng::Canvas {
-public:
+  public:
     Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts);
     ~Canvas() override;
     Canvas(const Canvas&) = delete;
@@ -32,17 +32,19 @@ public:
 
     void begin_frame(eng::Colour clear) override;
     void end_frame() override;
-    void picture(const eng::Picture& pic, int frame, double x, double y, double xscale, double yscale,
-                 double angle, eng::Colour tint, double alpha) override;
-    void picture_part(const eng::Picture& pic, int frame, double left, double top, double w, double h,
-                      double x, double y, double xscale, double yscale, eng::Colour tint,
+    void picture(const eng::Picture& pic, int frame, double x, double y, double xscale,
+                 double yscale, double angle, eng::Colour tint, double alpha) override;
+    void picture_part(const eng::Picture& pic, int frame, double left, double top, double w,
+                      double h, double x, double y, double xscale, double yscale, eng::Colour tint,
                       double alpha) override;
-    void rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2, eng::Colour c3,
-              eng::Colour c4, double alpha, bool outline) override;
-    void line(double x1, double y1, double x2, double y2, double width, eng::Colour c, double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2,
+              eng::Colour c3, eng::Colour c4, double alpha, bool outline) override;
+    void line(double x1, double y1, double x2, double y2, double width, eng::Colour c,
+              double alpha) override;
     void circle(double x, double y, double r, eng::Colour c, double alpha, bool outline) override;
-    void text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha, eng::VAlign va,
-              double xscale, double yscale, double angle, eng::Colour c, double alpha) override;
+    void text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
+              eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
+              double alpha) override;
     eng::TextSize measure(std::string_view s, std::string_view font) override;
 
     // Textures kept (pictures, texts), for tests and the gallery.
@@ -50,7 +52,7 @@ public:
     std::size_t cached_texts() const { return texts_.size(); }
     static constexpr std::size_t text_cache_limit = 600;
 
-private:
+  private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -69,8 +71,8 @@ private:
     std::shared_ptr<Fonts> fonts_;
     double ox_ = 0, oy_ = 0, s_ = 1;
     int out_w_ = 960, out_h_ = 1280;
-    int level_ = 0;       // picture halvings in use
-    int text_px_ = 0;     // 0: letters at their own size; else the shown scale in 1/100
+    int level_ = 0;   // picture halvings in use
+    int text_px_ = 0; // 0: letters at their own size; else the shown scale in 1/100
     std::unordered_map<std::string, Tex> pictures_;
     // Text textures, most recently used first.
     struct TextEntry {

@@ -33,7 +33,9 @@ bool openable_url(const std::string& url) {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-std::string Device::language() const { return language_from_locale(desktop_locale()); }
+std::string Device::language() const {
+    return language_from_locale(desktop_locale());
+}
 
 eng::ClockTime Device::clock() const {
     std::time_t now = std::time(nullptr);

@@ -16,7 +16,7 @@ std::string desktop_locale();
 bool openable_url(const std::string& url);
 
 class Device : public eng::Device {
-public:
+  public:
     std::string language() const override;
     eng::ClockTime clock() const override;
     void display_area(double& w, double& h) const override;

@@ -19,8 +19,10 @@ bool ttf_ready() {
 std::vector<std::string> split_lines(std::string_view s) {
     std::vector<std::string> lines(1);
     for (char c : s) {
-        if (c == '#' || c == '\n') lines.emplace_back();
-        else if (c != '\r') lines.back() += c;
+        if (c == '#' || c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
     }
     return lines;
 }
@@ -98,7 +100,8 @@ eng::TextSize Fonts::measure(std::string_view s, std::string_view name) {
     auto lines = split_lines(s);
     for (auto& l : lines) {
         int w = 0, h = 0;
-        if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0) out.w = std::max(out.w, double(w));
+        if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0)
+            out.w = std::max(out.w, double(w));
     }
     out.h = double(TTF_FontLineSkip(f)) * double(lines.size() - 1) + TTF_FontHeight(f);
     return out;
@@ -121,7 +124,8 @@ SDL_Surface* Fonts::render_lines(std::string_view s, TTF_Font* f, eng::HAlign ha
         parts.push_back(p);
     }
     int skip = TTF_FontLineSkip(f), h = skip * int(lines.size() - 1) + TTF_FontHeight(f);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, w, std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         for (auto* p : parts) SDL_FreeSurface(p);
         return nullptr;
@@ -176,7 +180,8 @@ bool Fonts::emoji(std::string_view glyphs, fx::Image& out) {
     TTF_Font* f = emoji_font();
     if (!f || glyphs.empty()) return false;
     std::string g(glyphs);
-    if (!surface_to_image(TTF_RenderUTF8_Blended(f, g.c_str(), SDL_Color{255, 255, 255, 255}), out)) return false;
+    if (!surface_to_image(TTF_RenderUTF8_Blended(f, g.c_str(), SDL_Color{255, 255, 255, 255}), out))
+        return false;
     trim(out);
     return true;
 }

@@ -20,7 +20,7 @@ namespace sdl {
 bool ttf_ready();
 
 class Fonts : public fx::GlyphSource {
-public:
+  public:
     explicit Fonts(const std::string& data_dir);
     ~Fonts() override;
     Fonts(const Fonts&) = delete;
@@ -46,7 +46,7 @@ public:
     bool emoji(std::string_view glyphs, fx::Image& out) override;
     bool text(std::string_view s, std::string_view font, double size, fx::Image& out) override;
 
-private:
+  private:
     struct Face {
         std::string file;
         int size = 34;
@@ -63,11 +63,11 @@ std::vector<std::string> split_lines(std::string_view s);
 // Measures text with the real fonts and draws nothing: what the headless
 // game lays its text out with, so it measures as the window game does.
 class MetricsCanvas : public eng::NullCanvas {
-public:
+  public:
     explicit MetricsCanvas(std::shared_ptr<Fonts> fonts) : fonts_(std::move(fonts)) {}
     eng::TextSize measure(std::string_view s, std::string_view font) override;
 
-private:
+  private:
     std::shared_ptr<Fonts> fonts_;
 };
 

@@ -12,7 +12,7 @@ struct SDL_Surface;
 namespace sdl {
 
 class Offscreen {
-public:
+  public:
     explicit Offscreen(std::shared_ptr<Fonts> fonts, int w = 960, int h = 1280);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
@@ -23,7 +23,7 @@ public:
     // Pixel at (x, y) as 0xRRGGBB (tests).
     unsigned pixel(int x, int y);
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Canvas> canvas_;

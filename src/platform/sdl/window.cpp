@@ -11,19 +11,44 @@ namespace {
 
 bool key_of(SDL_Keycode k, eng::Key& out) {
     switch (k) {
-    case SDLK_LEFT: out = eng::Key::left; return true;
-    case SDLK_RIGHT: out = eng::Key::right; return true;
-    case SDLK_UP: out = eng::Key::up; return true;
-    case SDLK_DOWN: out = eng::Key::down; return true;
-    case SDLK_SPACE: out = eng::Key::space; return true;
-    case SDLK_r: out = eng::Key::r; return true;
-    case SDLK_y: out = eng::Key::y; return true;
-    case SDLK_u: out = eng::Key::u; return true;
-    case SDLK_i: out = eng::Key::i; return true;
-    case SDLK_o: out = eng::Key::o; return true;
-    case SDLK_ESCAPE: out = eng::Key::escape; return true;
-    case SDLK_F11: out = eng::Key::f11; return true;
-    default: return false;
+    case SDLK_LEFT:
+        out = eng::Key::left;
+        return true;
+    case SDLK_RIGHT:
+        out = eng::Key::right;
+        return true;
+    case SDLK_UP:
+        out = eng::Key::up;
+        return true;
+    case SDLK_DOWN:
+        out = eng::Key::down;
+        return true;
+    case SDLK_SPACE:
+        out = eng::Key::space;
+        return true;
+    case SDLK_r:
+        out = eng::Key::r;
+        return true;
+    case SDLK_y:
+        out = eng::Key::y;
+        return true;
+    case SDLK_u:
+        out = eng::Key::u;
+        return true;
+    case SDLK_i:
+        out = eng::Key::i;
+        return true;
+    case SDLK_o:
+        out = eng::Key::o;
+        return true;
+    case SDLK_ESCAPE:
+        out = eng::Key::escape;
+        return true;
+    case SDLK_F11:
+        out = eng::Key::f11;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -50,8 +75,9 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     SDL_SetWindowMinimumSize(win_, 240, 320);
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                            SDL_RENDERER_TARGETTEXTURE);
+    ren_ = SDL_CreateRenderer(win_, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                  SDL_RENDERER_TARGETTEXTURE);
     if (!ren_) {
         ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         software_ = true;
@@ -85,8 +111,8 @@ void Window::update_area() {
 
 void Window::set_icon(const std::vector<std::uint8_t>& rgba, int w, int h) {
     if (!win_ || w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * std::size_t(h) * 4) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w,
+                                                        h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return;
     SDL_SetWindowIcon(win_, s);
     SDL_FreeSurface(s);
@@ -111,9 +137,12 @@ bool Window::pump(eng::Input& in) {
     double cx = 0, cy = 0;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: open = false; break;
+        case SDL_QUIT:
+            open = false;
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED)
                 update_area();
             break;
         case SDL_MOUSEMOTION:
@@ -124,10 +153,13 @@ bool Window::pump(eng::Input& in) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (to_canvas(e.button.x, e.button.y, cx, cy)) in.pointer_move(cx, cy);
-            eng::Button b = e.button.button == SDL_BUTTON_RIGHT ? eng::Button::secondary : eng::Button::primary;
+            eng::Button b =
+                e.button.button == SDL_BUTTON_RIGHT ? eng::Button::secondary : eng::Button::primary;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN) in.button_down(b);
-            else in.button_up(b);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                in.button_down(b);
+            else
+                in.button_up(b);
             break;
         }
         case SDL_FINGERDOWN:
@@ -153,7 +185,8 @@ bool Window::pump(eng::Input& in) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return open;
@@ -164,7 +197,8 @@ void Window::begin_draw() {
     int sh = int(std::lround(std::clamp(device_.surface_h, 1.0, 1280.0)));
     if (!surface_ || sw != surface_w_ || sh != surface_h_) {
         if (surface_) SDL_DestroyTexture(surface_);
-        surface_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        surface_ =
+            SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
         surface_w_ = sw;
         surface_h_ = sh;
     }
@@ -173,7 +207,8 @@ void Window::begin_draw() {
         canvas_->set_view(0, 0, sw / 960.0, sw, sh);
     } else {
         // No render targets: draw straight into the window's fitted area.
-        canvas_->set_view(shown_x_, shown_y_, shown_w_ / 960.0, int(device_.area_w), int(device_.area_h));
+        canvas_->set_view(shown_x_, shown_y_, shown_w_ / 960.0, int(device_.area_w),
+                          int(device_.area_h));
     }
 }
 

@@ -3,8 +3,8 @@
 // when there is none) shows the canvas fitted with its aspect kept, with
 // dark bars around it. Mouse and touch drive the pointer; F11 toggles
 // fullscreen.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ union SDL_Event;
 namespace sdl {
 
 class Window {
-public:
+  public:
     // Opens the window; ok() tells whether it could.
     Window(const std::string& title, const std::string& data_dir);
     ~Window();
@@ -43,7 +43,7 @@ public:
     void set_icon(const std::vector<std::uint8_t>& rgba, int w, int h);
     bool software() const { return software_; }
 
-private:
+  private:
     void update_area();
     bool to_canvas(double wx, double wy, double& cx, double& cy) const;
 
