@@ -15,23 +15,6 @@ struct BotReport {
     int levels = 0, moves = 0, wins = 0, deaths = 0, frames = 0;
 };
 
-double raised(double base, double pct) {
-    return std::floor(base + base / 100 * pct + 0.5 + 1e-9);
-}
-
-bool boss_dying(Game& g) {
-    for (obj_card* c : g.all<obj_card>())
-        if (c->die > 0.5 && c->effect == "boss") return true;
-    return false;
-}
-
-bool accepts_tap(Game& g) {
-    const GameState& s = g.gs;
-    obj_player* h = hero(g);
-    return g.screen() == "rm_play" && h && h->die < 0.5 && s.life > 0 && s.canclick == 1 &&
-           s.gamestarted == 1 && s.burny == 0 && !boss_dying(g) && hero_at_rest(g);
-}
-
 LevelSetup random_setup(eng::Random& rnd) {
     LevelSetup su;
     su.mode = int(rnd.irandom_range(0, 4));

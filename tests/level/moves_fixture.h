@@ -188,4 +188,24 @@ struct Level {
     void frames(int n) { r->frames(n); }
 };
 
+// For the bots. The raised maximum is worked out here on its own, so the
+// game's rule is checked rather than repeated.
+inline double raised(double base, double pct) {
+    return std::floor(base + base / 100 * pct + 0.5 + 1e-9);
+}
+
+inline bool boss_dying(Game& g) {
+    for (obj_card* c : g.all<obj_card>())
+        if (c->die > 0.5 && c->effect == "boss") return true;
+    return false;
+}
+
+// The board would accept a tap on a card now.
+inline bool accepts_tap(Game& g) {
+    const GameState& s = g.gs;
+    obj_player* h = hero(g);
+    return g.screen() == "rm_play" && h && h->die < 0.5 && s.life > 0 && s.canclick == 1 &&
+           s.gamestarted == 1 && s.burny == 0 && !boss_dying(g) && hero_at_rest(g);
+}
+
 } // namespace moves_test
