@@ -47,3 +47,18 @@ CardLook BoardPiece::look() const {
     l.alpha = alpha;
     return l;
 }
+
+void BoardPiece::piece_fields(eng::FieldSink& out) const {
+    card_fields(out);
+    out.num("color", color);
+    out.num("xgo", xgo);
+    out.num("ygo", ygo);
+    out.num("xgoact", xgoact);
+    out.num("ygoact", ygoact);
+    out.num("die", die);
+    out.num("goinfo", goinfo);
+    out.num("col1", col1);
+    out.num("col2", col2);
+    out.num("colamount", colamount);
+    out.num("xscale", xscale);
+}

@@ -18,6 +18,8 @@ class BoardPiece : public GameEntity, public CardData {
     }
     void advance_tint();
     double blended_tint() const;
+    // Adds the catalogue data and the fields every piece has to a driver dump.
+    void piece_fields(eng::FieldSink& out) const;
 
     double xgo = 0, ygo = 0, xgoact = 0, ygoact = 0; // slide target, last finished place
     double die = 0;

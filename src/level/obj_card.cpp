@@ -471,23 +471,12 @@ void obj_card::open_from_tap(obj_player& h) {
 // ---- Dump.
 
 void obj_card::fields(eng::FieldSink& out) const {
-    card_fields(out);
+    piece_fields(out);
     out.num("captionfull", captionfull);
-    out.num("color", color);
     out.num("mov", mov);
-    out.num("xgo", xgo);
-    out.num("ygo", ygo);
-    out.num("xgoact", xgoact);
-    out.num("ygoact", ygoact);
     out.num("xst", xst);
-    out.num("die", die);
     out.num("over", over);
-    out.num("goinfo", goinfo);
     out.num("skiller", skiller);
     out.num("mimicimg", mimicimg);
     out.num("burn", burn);
-    out.num("col1", col1);
-    out.num("col2", col2);
-    out.num("colamount", colamount);
-    out.num("xscale", xscale);
 }

@@ -340,19 +340,8 @@ void obj_player::draw() {
 }
 
 void obj_player::fields(eng::FieldSink& out) const {
-    card_fields(out);
+    piece_fields(out);
     out.num("mov", mov);
-    out.num("xgo", xgo);
-    out.num("ygo", ygo);
-    out.num("xgoact", xgoact);
-    out.num("ygoact", ygoact);
-    out.num("die", die);
     out.num("win", win);
     out.num("canreg", canreg);
-    out.num("goinfo", goinfo);
-    out.num("color", color);
-    out.num("col1", col1);
-    out.num("col2", col2);
-    out.num("colamount", colamount);
-    out.num("xscale", xscale);
 }
