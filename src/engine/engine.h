@@ -41,7 +41,11 @@ class Engine {
     Audio& audio() { return *audio_; }
     Device& device() { return *device_; }
     Input& input() { return input_; }
+    // Draws that shape a run (decks, deals, maps, rolls). Seeded for scripted runs.
     Random& random() { return random_; }
+    // Draws that only change the look (particles, jitter, glints); kept apart
+    // so that effects never shift the run's draws.
+    Random& fx_random() { return fx_random_; }
     Pictures& pictures() { return pictures_; }
     const Pictures& pictures() const { return pictures_; }
     Draw& draw() { return draw_; }
@@ -157,6 +161,7 @@ class Engine {
     std::unique_ptr<Device> fixed_device_;
     Input input_;
     Random random_;
+    Random fx_random_;
     Pictures pictures_;
     Draw draw_;
 

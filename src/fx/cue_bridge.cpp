@@ -24,8 +24,8 @@ void cue_stars(Game& g, double x, double y, int n) {
     for (int i = 0; i < n; ++i) g.create<obj_backstar>(x, y);
 }
 void cue_stolen_coin(Game& g, double x, double y) {
-    g.create<obj_vfx_stole>(x + g.random().random_range(-40, 40),
-                            y + g.random().random_range(-40, 40));
+    g.create<obj_vfx_stole>(x + g.fx_random().random_range(-40, 40),
+                            y + g.fx_random().random_range(-40, 40));
 }
 void cue_item_slot_flash(Game& g, double x, double y, eng::Colour c) {
     auto& f = g.create<obj_vfx_itemanim>(x, y);

@@ -7,7 +7,7 @@ void obj_vfx_manaorb::create() {
     picture = game().pictures().number("spr_vfx_manaorb");
     frame_speed = 0.1;
     depth = -3000;
-    xscale = yscale = game().random().random_range(0.5, 1);
+    xscale = yscale = game().fx_random().random_range(0.5, 1);
 }
 
 void obj_vfx_manaorb::credit() {

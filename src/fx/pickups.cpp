@@ -16,7 +16,7 @@
 
 namespace {
 double jitter(Game& g, double spread) {
-    return g.random().random_range(-spread, spread);
+    return g.fx_random().random_range(-spread, spread);
 }
 } // namespace
 

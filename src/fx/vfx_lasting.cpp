@@ -77,10 +77,10 @@ void obj_vfx_burn::screen_end() {
 void obj_backstar::create() {
     Game& g = game();
     picture = g.pictures().number("spr_backstar");
-    xscale = yscale = g.random().random_range(0.2, 1);
-    angle = g.random().random_range(0, 360);
-    speed = double(g.random().irandom_range(5, 20));
-    direction = g.random().random_range(0, 360);
+    xscale = yscale = g.fx_random().random_range(0.2, 1);
+    angle = g.fx_random().random_range(0, 360);
+    speed = double(g.fx_random().irandom_range(5, 20));
+    direction = g.fx_random().random_range(0, 360);
     depth = -95;
 }
 
@@ -113,7 +113,7 @@ void obj_vfx_stole::create() {
     Game& g = game();
     picture = g.pictures().number("spr_vfx_stole");
     if (!g.audio().playing("s_coin")) g.audio().play("s_coin", false, 1, 1);
-    ty = double(g.random().irandom_range(500, 780));
+    ty = double(g.fx_random().irandom_range(500, 780));
     alpha = 1.7;
     frame_speed = 0;
     depth = -110;

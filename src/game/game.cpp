@@ -12,7 +12,10 @@ Game::Game(eng::PlatformParts parts, GameOptions options)
     save_dir_ = options_.save_dir.empty() ? default_save_dir() : options_.save_dir;
     data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
     eng::make_dirs(save_dir_);
-    if (options_.seed) random().seed(*options_.seed);
+    if (options_.seed) {
+        random().seed(*options_.seed);
+        fx_random().seed(*options_.seed ^ 0x9e3779b97f4a7c15ull);
+    }
     load_pictures();
     services_ = make_local_game_services(*this);
     analytics_ = make_local_analytics(*this);

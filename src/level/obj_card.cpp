@@ -248,7 +248,7 @@ void obj_card::land() {
     if (is_boss()) {
         g.audio().play("s_boss", false, 1, 1);
         auto& ring = g.create<obj_vfx_circleboss>(x, y);
-        ring.tint = eng::to_colour(g.random().choose({255.0, 65535.0, 4235519.0, 8388736.0}));
+        ring.tint = eng::to_colour(g.fx_random().choose({255.0, 65535.0, 4235519.0, 8388736.0}));
     }
     mov = 2;
     s.canclick = 1;

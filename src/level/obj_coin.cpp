@@ -45,7 +45,7 @@ void obj_coin::animation_end() {
     // The glint waits a little before it plays again.
     frame_speed = 0;
     frame = 0;
-    set_timer(glint_timer, int(game().random().irandom_range(30, 60)));
+    set_timer(glint_timer, int(game().fx_random().irandom_range(30, 60)));
 }
 
 void obj_coin::timer(int i) {
