@@ -75,7 +75,12 @@ void obj_dialog::draw_overlay() {
     d.alpha = 0.55 * a;
     d.rectangle(0, 0, 960, 1280, false);
     double w = 380 * (0.9 + 0.1 * a), h = 210 * (0.9 + 0.1 * a);
-    draw_panel(game(), cx - w, cy - h, cx + w, cy + h, eng::make_colour_rgb(92, 60, 36), a);
+    int panel = engine().pictures().number("spr_panel");
+    if (panel >= 0) // twice: the panel is translucent, and the screen below must not show through
+        for (int i = 0; i < 2; ++i)
+            d.sprite_ext(panel, 0, cx, cy, 2 * w / 800, 2 * h / 560, 0, eng::c_white, a);
+    else
+        draw_panel(game(), cx - w, cy - h, cx + w, cy + h, eng::make_colour_rgb(92, 60, 36), a);
     d.font = "fnt_buttons";
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
