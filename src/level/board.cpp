@@ -68,6 +68,14 @@ obj_player* level_hero(Game& g) {
     return g.first<obj_player>();
 }
 
+bool board_at_rest(Game& g) {
+    obj_player* h = level_hero(g);
+    if (!h || h->mov != -1 || !h->at_rest()) return false;
+    for (obj_card* c : g.all<obj_card>())
+        if (c->die < 0.5 && (c->mov != 2 || !c->at_rest())) return false;
+    return true;
+}
+
 bool boss_burning(Game& g) {
     for (obj_card* c : g.all<obj_card>())
         if (c->burn > 0.5) return true;

@@ -399,9 +399,12 @@ void obj_card::released() {
     bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
-    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero() && mov == 2) {
-        // A card still flying in is not on the board yet: the hero would
-        // step off the grid after it.
+    } else if (s.canclick == 1 && !board_at_rest(g)) {
+        // A move or a skill while a card flies in or the hero or a card still
+        // slides would close the board up from the wrong places. A press in
+        // the same frame hurries everything to rest first, so a quick click
+        // still counts.
+    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
         if (die < 0.5 && col2 == 65280)

@@ -299,7 +299,10 @@ void obj_player::global_released() {
 
 void obj_player::global_pressed() {
     if (gs().gamestarted < 0.5 || mov != -1) return;
-    snap_slide();
+    // A hurried move still ends as a move does: the campfires beside warm the hero.
+    const Snapped done = snap_slide();
+    if (done.x) warm_by_campfires(game(), *this, true);
+    if (done.y) warm_by_campfires(game(), *this, false);
 }
 
 bool obj_player::hit(double px, double py) const {

@@ -70,4 +70,49 @@ TEST(BoardFaults, CountNeverPassesTheQuota) {
     EXPECT_EQ(lv.s().cardscore, lv.s().cardsleft);
 }
 
+// A click whose press and release fall in one frame (a fast click, or any
+// click during a frame hitch) while the hero is still sliding: the press
+// hurries the board and the release is a tap on the settled board. Each
+// second click lands on a card that is next to the hero's new place.
+struct QuickClick {
+    const char* name;
+    bool big;
+    double first_x, first_y;   // the move that is still under way
+    double second_x, second_y; // the click that falls in one frame
+};
+
+void PrintTo(const QuickClick& q, std::ostream* os) {
+    *os << q.name;
+}
+
+class QuickClickWhileSliding : public ::testing::TestWithParam<QuickClick> {};
+
+TEST_P(QuickClickWhileSliding, DealsOneCardIntoTheOneEmptyPlace) {
+    const QuickClick& q = GetParam();
+    LevelSetup su;
+    su.mode = q.big ? 1 : 2;
+    Level lv(q.name, su);
+    lv.tap(q.first_x, q.first_y);
+    lv.frames(1);
+    ASSERT_TRUE(lv.hero().x != lv.hero().xgo || lv.hero().y != lv.hero().ygo)
+        << "the hero is no longer sliding";
+    const std::string at = std::to_string(int(q.second_x)) + " " + std::to_string(int(q.second_y));
+    run(*lv.r, "press " + at);
+    run(*lv.r, "release " + at);
+    lv.frames(1);
+    EXPECT_EQ(board_places_fault(lv.g()), "") << "right after the click";
+    ASSERT_TRUE(lv.settle());
+    EXPECT_EQ(board_places_fault(lv.g()), "") << "once the board has settled";
+    EXPECT_EQ(lv.hero().x - lv.s().cardsx, q.second_x);
+    EXPECT_EQ(lv.hero().y, q.second_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, QuickClickWhileSliding,
+    ::testing::Values(QuickClick{"up_then_left", false, 480, 352, 256, 352},
+                      QuickClick{"left_then_down", false, 256, 608, 256, 864},
+                      QuickClick{"wide_up_then_right", true, 480, 352, 704, 352},
+                      QuickClick{"wide_right_then_right", true, 704, 608, 928, 608}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
