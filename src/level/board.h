@@ -52,7 +52,8 @@ obj_player* level_hero(Game& g);
 // sliding: the only state in which a tap may move the board, since closing up
 // works from the places where the hero and the cards stand.
 bool board_at_rest(Game& g);
-// Whether a boss is burning away (taps and presses wait for it).
+// Whether a boss is burning away, or has died and is about to (taps and
+// presses wait for it).
 bool boss_burning(Game& g);
 // Health above 0: dying cards still pay and count.
 bool hero_alive(Game& g);

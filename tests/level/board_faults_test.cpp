@@ -115,4 +115,66 @@ INSTANTIATE_TEST_SUITE_P(
                       QuickClick{"wide_right_then_right", true, 704, 608, 928, 608}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A creature killed from afar dies where it lies; a press in the very frame
+// it dies hurries it off the board. Its kill, its share of the quota and the
+// combo must be booked all the same.
+struct FarKill {
+    const char* name;
+    int number;
+    const char* effect;
+    double value;
+};
+
+void PrintTo(const FarKill& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class FarKillUnderPresses : public ::testing::TestWithParam<FarKill> {};
+
+TEST_P(FarKillUnderPresses, KeepsTheKillsTheQuotaAndTheCombo) {
+    const FarKill& k = GetParam();
+    Level lv(k.name);
+    lv.put(480, 352, k.number, k.effect, k.value);
+    const int a = lv.put(256, 352, 45, "creature", 1).id();
+    const int b = lv.put(704, 352, 47, "creature", 1).id();
+    const double score = lv.s().cardscore, kills = lv.s().creatkill;
+    lv.tap(480, 352);
+    // An impatient player clicks beside the board in every frame.
+    for (int i = 0; i < 40; ++i) {
+        run(*lv.r, "press 900 160");
+        run(*lv.r, "release 900 160");
+        lv.frames(1);
+    }
+    ASSERT_TRUE(lv.settle());
+    EXPECT_EQ(lv.g().find_as<obj_card>(a), nullptr) << "the first creature was killed";
+    EXPECT_EQ(lv.g().find_as<obj_card>(b), nullptr) << "the second creature was killed";
+    EXPECT_EQ(lv.s().creatkill, kills + 2);
+    EXPECT_EQ(lv.s().creatmap[std::to_string(int(kills))] +
+                  lv.s().creatmap[std::to_string(int(kills) + 1)],
+              45 + 47);
+    EXPECT_EQ(lv.s().cardscore, score + 3) << "the opened card and both kills count";
+    EXPECT_EQ(lv.s().convo, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, FarKillUnderPresses,
+                         ::testing::Values(FarKill{"axe", 82, "axe", 5},
+                                           FarKill{"bomb", 88, "bomb", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A boss brought to 0 dies where it stands and starts burning on its next
+// step. A click whose press and release fall in the frame between once moved
+// the hero while the dying boss held its place: the place it had to close up
+// from was taken, and the hero's old place stayed empty.
+TEST(BoardFaults, QuickClickAsTheBossDiesWaitsForTheBurning) {
+    LevelSetup su;
+    su.mode = 1;
+    Level lv("boss_quick", su);
+    lv.put(256, 608, 85, "boss", 0);
+    run(*lv.r, "press 704 608");
+    run(*lv.r, "release 704 608");
+    lv.frames(1);
+    EXPECT_EQ(lv.hero().xgo, 480) << "the hero waits for the boss to burn away";
+    EXPECT_EQ(board_places_fault(lv.g()), "");
+}
+
 } // namespace
