@@ -1,0 +1,3 @@
+#include "services/ads.h"
+
+void ads_map_opened(Game&) {}
