@@ -21,6 +21,17 @@ void column_range(int column, double x0, long long& lo, long long& hi) {
 
 } // namespace
 
+int roll_row_events(double& eventamount, int row, const std::array<bool, 4>& has,
+                    const std::function<long long()>& pick) {
+    int event_column = 0;
+    for (int c = 1; c <= 3; ++c)
+        if (has[std::size_t(c)] && eventamount > 0 && row > 4 && pick() == 1) {
+            eventamount -= 1;
+            event_column = c; // a later success in the row replaces an earlier one
+        }
+    return event_column;
+}
+
 void background_changer(Game& g) {
     static const eng::Colour colours[4] = {
         eng::make_colour_rgb(0, 98, 29), eng::make_colour_rgb(0, 27, 17),
@@ -57,12 +68,8 @@ void obj_rungenerator::generate() {
             lvnum += 1;
             int empty = int(rnd.irandom_range(1, 3));
             for (int c = 1; c <= 3; ++c) has[std::size_t(c)] = c != empty;
-            for (int c = 1; c <= 3; ++c)
-                if (has[std::size_t(c)] && eventamount > 0 && i > 4 &&
-                    rnd.irandom_range(-2, 1) == 1) {
-                    eventamount -= 1;
-                    event_column = c; // a later success in the row replaces an earlier one
-                }
+            event_column =
+                roll_row_events(eventamount, i, has, [&rnd] { return rnd.irandom_range(-2, 1); });
         } else {
             has[std::size_t(rnd.irandom_range(1, 3))] = true;
         }

@@ -5,6 +5,7 @@
 // the map with the pointer's vertical drag (and the mouse wheel), slides the
 // map out to the left for an act change, and draws every node.
 #include <array>
+#include <functional>
 
 #include "game/game.h"
 
@@ -42,6 +43,14 @@ class obj_rungenerator : public GameEntity {
     bool drag_allowed();
     void slide_out();
 };
+
+// The event rolls of one normal row: for each column of the row that has a
+// node (`has`), left to right, while budget remains and the row lies below
+// row 4, `pick` gives one of -2, -1, 0, 1, and a 1 spends one of the budget
+// and makes that column the row's event column. A later success in the row
+// replaces an earlier one. Returns the event column, 0 for none.
+int roll_row_events(double& eventamount, int row, const std::array<bool, 4>& has,
+                    const std::function<long long()>& pick);
 
 // The map's world file for act `world` ("world0.ini" .. "world3.ini").
 std::string world_file_name(double world);

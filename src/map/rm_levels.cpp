@@ -4,6 +4,7 @@
 // of a level leaves behind, so every level starts from the same state.
 #include "game/game.h"
 #include "map/map_help.h"
+#include "map/obj_clv.h"
 #include "map/obj_levelchoose.h"
 #include "map/obj_maplegend.h"
 #include "map/obj_rungenerator.h"
@@ -68,6 +69,15 @@ void start_map(Game& g) {
         map_help(g, 200, 1040, "See here your collection of seen cards",
                  "Mira aquí tu colección de cartas vistas");
 }
+
+// The transition cover holds the map still while it covers the screen.
+const bool cover_hook_installed = [] {
+    map_canmv_hook() = [](Game& g, double canmv) {
+        for (obj_clv* n : g.all<obj_clv>()) n->canmv = canmv;
+        for (obj_rungenerator* r : g.all<obj_rungenerator>()) r->canmv = canmv;
+    };
+    return true;
+}();
 
 } // namespace
 
