@@ -37,8 +37,8 @@ void obj_maplegend::draw() {
     auto& d = g.draw();
     const bool en = g.gs.lang > 0.5;
     // Top bar.
-    d.alpha = 0.93;
-    d.colour = eng::make_colour_rgb(20, 14, 8);
+    d.alpha = 1;
+    d.colour = eng::make_colour_rgb(34, 24, 14);
     d.rectangle(0, 0, 960, 150, false);
     d.alpha = 1;
     d.colour = eng::make_colour_rgb(200, 160, 90);
@@ -70,11 +70,11 @@ void obj_maplegend::draw() {
         }
     }
     // Bottom bar.
-    d.colour = eng::make_colour_rgb(20, 14, 8);
-    d.alpha = 0.93;
-    d.rectangle(0, 1110, 960, 1280, false);
+    d.colour = eng::make_colour_rgb(34, 24, 14);
+    d.alpha = 1;
+    d.rectangle(0, 1080, 960, 1280, false);
     d.alpha = 1;
     d.colour = eng::make_colour_rgb(200, 160, 90);
-    d.line(0, 1110, 960, 1110, 3);
+    d.line(0, 1080, 960, 1080, 3);
     d.reset();
 }

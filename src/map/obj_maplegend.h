@@ -7,7 +7,7 @@
 class obj_maplegend : public GameEntity {
   public:
     const char* kind() const override { return "obj_maplegend"; }
-    void create() override { depth = -40; }
+    void create() override { depth = 300; } // over the map, under every button
     void step() override;
     void draw() override;
     bool hit(double, double) const override { return false; }

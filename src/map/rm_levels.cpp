@@ -21,13 +21,14 @@ void place_map(Game& g) {
     g.place<obj_control>(0, 0);
     g.place<obj_maplegend>(0, 0);
     g.place<obj_rungenerator>(480, 224);
-    g.place<obj_levelchoose>(80, 1195).number = obj_levelchoose::options;
-    g.place<obj_cardsinfo>(200, 1195);
-    g.place<obj_biggame>(330, 1210);
-    g.place<obj_levelchoose>(480, 1195).number = obj_levelchoose::next_act;
-    g.place<obj_gplogin>(660, 1190);
-    g.place<obj_lead>(770, 1190);
-    g.place<obj_ach>(880, 1190);
+    g.place<obj_levelchoose>(80, 1180).number = obj_levelchoose::options;
+    g.place<obj_cardsinfo>(200, 1180);
+    g.place<obj_biggame>(330, 1195);
+    g.place<obj_levelchoose>(480, 1180).number = obj_levelchoose::next_act;
+    // The social buttons of the ads sit below these (place_map_ads).
+    g.place<obj_gplogin>(660, 1150);
+    g.place<obj_lead>(770, 1150);
+    g.place<obj_ach>(880, 1150);
 }
 
 // What one visit of a level may leave behind, and the level setup.
@@ -59,14 +60,15 @@ void start_map(Game& g) {
     GameState& s = g.gs;
     background_changer(g);
     reset_visit(s);
-    if (s.options < 0.5 && s.level > 2) ads_map_opened(g);
+    ads_map_opened(g); // not past the options screen, nor before level 3
+    place_map_ads(g);
     scr_savegame(g);
     s.load = 0;
     s.options = 0;
     start_music(g, "m_menu");
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
     if (s.levelcomplete[1] > 0.5)
-        map_help(g, 200, 1040, "See here your collection of seen cards",
+        map_help(g, 200, 1010, "See here your collection of seen cards",
                  "Mira aquí tu colección de cartas vistas");
 }
 
