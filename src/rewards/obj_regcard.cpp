@@ -134,6 +134,9 @@ void obj_regcard::step() {
         if (std::hypot(x - tx, y - ty) < 24) {
             star_burst(g, tx, ty, 14);
             g.create<obj_vfx_itemanim>(tx, ty);
+            auto& c = g.create<obj_rewardcaption>(std::clamp(tx, 240.0, 720.0), ty - 70);
+            c.text = gs().lang > 0.5 ? cap : capes;
+            c.colour = rarity_colour(int(type));
             g.audio().play("s_coinget", false, 1, 1);
             joining = 0;
             go = 0;
@@ -240,6 +243,33 @@ void obj_regcard::fields(eng::FieldSink& out) const {
     out.str("capes", capes);
     out.num("p", p);
     out.num("joining", joining);
+}
+
+// ---- the caption of a reward that joined the run
+
+void obj_rewardcaption::step() {
+    depth = -60;
+    life += 1;
+    y -= 1.2;
+    if (life > 40) alpha -= 0.04;
+    if (alpha <= 0) destroy();
+}
+
+void obj_rewardcaption::draw() {
+    Game& g = game();
+    auto& d = g.draw();
+    d.font = "fnt_acts";
+    d.halign = eng::HAlign::centre;
+    d.valign = eng::VAlign::middle;
+    d.colour = eng::to_colour(colour);
+    d.alpha = std::max(0.0, alpha);
+    double grow = std::min(1.0, 0.6 + life * 0.05);
+    draw_text_outline_transformed(g, x, y, text, 3, outline, 10, 0.8 * grow, 0.8 * grow, 0);
+    d.reset();
+}
+
+void obj_rewardcaption::fields(eng::FieldSink& out) const {
+    out.str("text", text);
 }
 
 // ---- confirm and back buttons

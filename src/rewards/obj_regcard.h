@@ -89,5 +89,20 @@ class obj_reginfo : public GameEntity {
     double ask = 0;    // alpha of the "?"
 };
 
+// The reward's text rising from where a confirmed card joined the run.
+class obj_rewardcaption : public GameEntity {
+  public:
+    const char* kind() const override { return "obj_rewardcaption"; }
+    void step() override;
+    void draw() override;
+    void screen_end() override { destroy(); }
+    bool hit(double, double) const override { return false; }
+    void fields(eng::FieldSink& out) const override;
+
+    std::string text;
+    double colour = 16777215;
+    double life = 0; // frames shown
+};
+
 // Places the four reward cards are dealt to (position 1 to 4).
 double regcard_place_x(int pos);

@@ -34,5 +34,5 @@ inline constexpr double bar_y[3] = {262, 418, 574}; // health, shield, mana rows
 inline constexpr double weapon_y = 728;             // sword and axe icons
 inline constexpr double chest_y = 950;
 inline constexpr double bottom_y = 1168; // key counter, key purchase, record button
-inline constexpr double card_y = 880; // the four reward cards
+inline constexpr double card_y = 880;    // the four reward cards
 } // namespace rewards_layout
