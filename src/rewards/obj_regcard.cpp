@@ -419,6 +419,12 @@ void obj_reginfo::global_released() {
 void obj_reginfo::released() {
     Game& g = game();
     if (gs().msj != 0 || cover_exists(g) || g.screen() != "rm_rewards") return;
+    // Once the level-up choice is taken the screen is leaving for the map;
+    // coming back from the view would open it afresh with a second choice.
+    if (gs().upclick > 0.5) {
+        g.audio().play("s_error", false, 1, 1);
+        return;
+    }
     // The rewards screen waits, every piece as it is, until the player comes back.
     g.set_screen_persistent("rm_rewards", true);
     if (!g.audio().playing("s_changelev")) g.audio().play("s_changelev", false, 1, 1);

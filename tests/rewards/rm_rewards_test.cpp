@@ -256,7 +256,7 @@ TEST(Chests, ConfirmingBeforeEveryCardIsDealtEndsTheChest) {
     auto cards = t.cards();
     for (int f = 0; f < 300 && cards[0]->alpha < 0.6; ++f) t.r->frames(1);
     ASSERT_EQ(cards[0]->snd, 0);
-    t.tap(*cards[0]); // picked on its way in: the buttons offer it all the same
+    t.tap(*cards[0]);           // picked on its way in: the buttons offer it all the same
     cards[3]->set_timer(0, 40); // a deal still to come when the player confirms
     t.r->frames(22);
     ASSERT_EQ(cards[3]->go, 0);
@@ -327,4 +327,18 @@ TEST(Chests, RecordButtonKeepsTheScreenAsItWas) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->img, img);
     EXPECT_EQ(again->snd, 1);
+}
+
+TEST(Chests, RecordButtonIsRefusedOnceTheScreenIsLeaving) {
+    // Opened during the choice's last frames, the view would come back to a
+    // fresh rewards screen and a second level-up choice.
+    Screen t("recordlate");
+    t.open([](GameState& s) { s.lastupgrade = 0; });
+    t.choose(1);
+    t.tap(*t.g().first<obj_reginfo>());
+    EXPECT_EQ(t.plays("s_error"), 1);
+    for (int i = 0; i < 80 && t.g().screen() == "rm_rewards"; ++i) t.r->frames(1);
+    EXPECT_EQ(t.g().screen(), "rm_levels");
+    EXPECT_FALSE(t.g().screen_persistent("rm_rewards"));
+    EXPECT_EQ(t.s().maxlife, 40);
 }
