@@ -227,6 +227,13 @@ void Engine::draw_pass() {
 }
 
 void Engine::frame() {
+    speed_owed_ += std::clamp(frame_speed(), 1.0, 4.0);
+    int n = std::max(1, int(std::floor(speed_owed_ + 1e-9)));
+    speed_owed_ = std::max(0.0, speed_owed_ - n);
+    for (int i = 0; i < n && !quit_; ++i) run_frame(i == n - 1);
+}
+
+void Engine::run_frame(bool draw) {
     input_.latch();
     std::size_t n = entities_.size();
     for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
@@ -245,7 +252,7 @@ void Engine::frame() {
     }
     dispatch_pointer();
     advance_animation();
-    draw_pass();
+    if (draw) draw_pass();
     sweep();
     if (!next_screen_.empty()) {
         std::string to = next_screen_;
