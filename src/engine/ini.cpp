@@ -64,6 +64,9 @@ bool key_needs_quotes(std::string_view k) {
     if (is_space(k.front()) || is_space(k.back())) return true;
     char f = k.front();
     if (f == '#' || f == ';' || f == '[' || f == '"') return true;
+    // Written first in a file, a key that starts like a byte-order mark
+    // would lose those bytes when read back.
+    if (k.starts_with("\xEF\xBB\xBF")) return true;
     for (char c : k)
         if (c == '=' || c == '\n' || c == '\r') return true;
     return false;

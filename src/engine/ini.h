@@ -2,9 +2,10 @@
 // INI files as the game keeps them: named sections of key=value lines.
 //
 // Keys are found again byte for byte. A key that plain INI text cannot hold
-// (leading or trailing spaces, a leading '#', ';' or '[', an '=' or a line
-// break) is written in double quotes with backslash escapes; hand-written data
-// files may put spaces around '=' and they are ignored. Strings are always
+// (leading or trailing spaces, a leading '#', ';' or '[' or byte-order mark,
+// an '=' or a line break) is written in double quotes with backslash escapes;
+// hand-written data files may put spaces around '=' and they are ignored. A
+// byte-order mark before the first line is skipped. Strings are always
 // written quoted, numbers plain. Reading never fails: a missing file is an
 // empty one, a line that is neither a section nor a key is skipped, and text
 // where a number belongs reads as the caller's default.

@@ -56,6 +56,11 @@ TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
     EXPECT_EQ(f.section_names(), std::vector<std::string>{"data"});
     IniFile keys = IniFile::parse("\xEF\xBB\xBFloose=1\n");
     EXPECT_EQ(keys.read_real("", "loose", 0), 1);
+    // A key that itself starts with those bytes, written first in a file,
+    // is found again.
+    IniFile first;
+    first.write_real("", "\xEF\xBB\xBFkey", 2);
+    EXPECT_EQ(IniFile::parse(first.text()).read_real("", "\xEF\xBB\xBFkey", 0), 2);
 }
 
 TEST(Ini, NumbersRoundTripExactly) {
