@@ -66,11 +66,6 @@ void obj_control_music::step() {
         gain = master;
     }
     audio.set_master(gain);
-    // Achievement increments are kept in batches; write them now and then.
-    if (g.frame_number() >= flush_at_) {
-        g.services().flush();
-        flush_at_ = g.frame_number() + 600;
-    }
 }
 
 double minutes_played(const eng::ClockTime& start, const eng::ClockTime& now) {

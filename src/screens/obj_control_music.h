@@ -25,9 +25,6 @@ class obj_control_music : public GameEntity {
     double gain = 1;                          // master gain applied now
     // Whether a track belongs to a screen.
     static bool track_on(int track, const std::string& room);
-
-  private:
-    long long flush_at_ = 0;
 };
 
 // Minutes played between two clock readings (a change of day counts as the next day).

@@ -435,6 +435,8 @@ void scr_savegame(Game& g) {
         files.push_back({kill_file, k.text()});
     }
     commit_files(g, files);
+    // Every profile save is also when the achievements reached so far are kept.
+    g.services().flush();
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
 }
