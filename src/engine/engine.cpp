@@ -258,12 +258,13 @@ void Engine::frame() {
         if (!entities_[i]->dead_) entities_[i]->step();
     n = entities_.size();
     for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
-        for (int t = 0; t < Entity::timer_count; ++t) {
-            Entity& e = *entities_[i];
-            if (e.dead_) break;
-            int& left = e.timers[std::size_t(t)];
-            if (left > 0 && --left == 0) {
-                left = -1;
+        // The entity stays in memory until the sweep, even when a timer
+        // handler removes it or creates others.
+        Entity& e = *entities_[i];
+        int* left = e.timers.data();
+        for (int t = 0; t < Entity::timer_count && !e.dead_; ++t) {
+            if (left[t] > 0 && --left[t] == 0) {
+                left[t] = -1;
                 e.timer(t);
             }
         }

@@ -66,19 +66,30 @@ class Engine {
         pending_create_.push_back(e.id());
         return e;
     }
-    // Live entities of a kind (or derived from it), in creation order.
+    // Live entities of a kind (or derived from it), in creation order. These
+    // lookups are asked many times a frame (every flying coin looks for its
+    // counter, every card for a burning boss): the list of each kind is kept
+    // until an entity is created or removed, or the screen changes.
     template <class T> std::vector<T*> all() const {
+        const Lookup& l = lookup<T>();
         std::vector<T*> out;
-        for (const auto& p : entities_)
-            if (!p->dead_ && is_a<T>(*p)) out.push_back(static_cast<T*>(p.get()));
+        out.reserve(l.members.size());
+        for (void* p : l.members) out.push_back(static_cast<T*>(p));
         return out;
     }
-    // first, exists and count are asked many times a frame (every flying coin
-    // looks for its counter); their answers are kept until an entity is
-    // created or removed, or the screen changes.
-    template <class T> T* first() const { return static_cast<T*>(lookup<T>().first); }
+    // Whether a live entity of a kind satisfies the test (no list is made;
+    // the test must not create or remove entities).
+    template <class T, class F> bool any(F&& test) const {
+        for (void* p : lookup<T>().members)
+            if (test(*static_cast<const T*>(p))) return true;
+        return false;
+    }
+    template <class T> T* first() const {
+        const Lookup& l = lookup<T>();
+        return l.members.empty() ? nullptr : static_cast<T*>(l.members.front());
+    }
     template <class T> bool exists() const { return first<T>() != nullptr; }
-    template <class T> int count() const { return lookup<T>().count; }
+    template <class T> int count() const { return int(lookup<T>().members.size()); }
     // The first live entity whose kind() is this name (for code that must not
     // depend on the kind's class).
     Entity* first_of_kind(std::string_view kind) const;
@@ -152,8 +163,7 @@ class Engine {
     void entities_changed() { ++generation_; }
     struct Lookup {
         unsigned long long generation = ~0ull;
-        void* first = nullptr; // a T*, for the kind the lookup is kept for
-        int count = 0;
+        std::vector<void*> members; // the live T*s, in creation order
     };
     // Each kind asked for gets a slot of its own, once for the process.
     static int next_lookup_slot();
@@ -175,12 +185,10 @@ class Engine {
         if (slot >= lookups_.size()) lookups_.resize(slot + 1);
         Lookup& l = lookups_[slot];
         if (l.generation != generation_) {
-            l = Lookup{generation_, nullptr, 0};
+            l.generation = generation_;
+            l.members.clear();
             for (const auto& p : entities_)
-                if (!p->dead_ && is_a<T>(*p)) {
-                    if (!l.first) l.first = static_cast<T*>(p.get());
-                    ++l.count;
-                }
+                if (!p->dead_ && is_a<T>(*p)) l.members.push_back(static_cast<T*>(p.get()));
         }
         return l;
     }

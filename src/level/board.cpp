@@ -69,9 +69,8 @@ obj_player* level_hero(Game& g) {
 }
 
 bool boss_burning(Game& g) {
-    for (obj_card* c : g.all<obj_card>())
-        if (c->burn > 0.5) return true;
-    return false;
+    // Asked by every card on every press: looks without making a list.
+    return g.any<obj_card>([](const obj_card& c) { return c.burn > 0.5; });
 }
 
 bool hero_alive(Game& g) {

@@ -25,6 +25,10 @@ class obj_control_music : public GameEntity {
     double gain = 1;                          // master gain applied now
     // Whether a track belongs to a screen.
     static bool track_on(int track, const std::string& room);
+
+  private:
+    std::string room_seen_;              // the screen on_ was worked out for
+    std::array<bool, track_count> on_{}; // track_on for that screen
 };
 
 // Minutes played between two clock readings (a change of day counts as the next day).
