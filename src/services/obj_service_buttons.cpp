@@ -5,6 +5,7 @@
 #include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
+#include "services/rating_prompt.h"
 #include "services/services.h"
 
 namespace {
@@ -91,6 +92,7 @@ void obj_gplogin::released() {
 
 void obj_ach::create() {
     picture = engine().pictures().number("spr_ach");
+    ask_rating(game());
 }
 
 void obj_ach::released() {
@@ -109,7 +111,7 @@ void obj_ach::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     d.alpha = 0.8;
-    d.text(32, 1220, game_version);
+    d.text(24, 1264, game_version); // the bottom-left corner, under the map's buttons
 }
 
 std::string obj_ach::notice_text() const {
