@@ -500,6 +500,8 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     std::string why;
     const bool saved = commit_files(g, files, why);
     tell_save_result(g, saved, why);
+    // Every profile save is also when the achievements reached so far are kept.
+    g.services().flush();
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48).failed = !saved;
 }
