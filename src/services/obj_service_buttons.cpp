@@ -6,6 +6,7 @@
 #include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
+#include "services/rating_prompt.h"
 #include "services/services.h"
 
 namespace {
@@ -91,6 +92,7 @@ void obj_gplogin::released() {
 
 void obj_ach::create() {
     picture = engine().pictures().number("spr_ach");
+    ask_rating(game());
 }
 
 void obj_ach::released() {
