@@ -21,6 +21,8 @@
 #include "level/obj_manacap.h"
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
+#include "screens/obj_cursor.h"
+#include "screens/pause_menu.h"
 #include "skills/skill_bar.h"
 
 namespace {
@@ -48,6 +50,8 @@ void place_level(Game& g) {
     g.place<obj_coin>(58, 204);
     g.place<obj_convcap>(board::centre_x, board::centre_y);
     place_skill_bar(g);
+    place_pause_menu(g);
+    pointer_level_fade_in(g); // each level fades in from black
     for (double x : {columns[0], columns[4]})
         for (double y : rows) g.place<obj_nocard>(x, y);
     // The card above the hero is dealt first: on a boss level it is the boss.
