@@ -92,7 +92,9 @@ void obj_golev::step() {
             worldcap = 0;
             release_map(1);
             gs().worldvisited[gs().world] = 1;
-            if (gs().world < 0.5)
+            // The hint is about the map: not offered when the driver has
+            // moved on to another screen under a running banner.
+            if (gs().world < 0.5 && room == "rm_levels")
                 help_msj(g, 480, 570, 0, 0, 0, 1, "Each level color have# a diferent gamemode",
                          "Cada color de nivel#tiene un diferente modo de juego");
         }
