@@ -211,6 +211,7 @@ void obj_startlevel::draw_overlay() {
 }
 
 void obj_cancellevel::act() {
+    if (level_being_entered(game())) return; // too late: the level is opening
     close_level_panel(game());
 }
 
