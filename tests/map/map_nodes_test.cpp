@@ -218,6 +218,7 @@ TEST_F(MapGame, NothingElseStartsWhileALevelOpens) {
     obj_clv& n = *row(1)[0];
     tap(n);
     r->frames(10);
+    close_help(); // the first preview brings its hint
     r->tap(672, 1100); // start
     r->frames(3);
     r->tap(288, 1100); // cancel, too late
