@@ -11,10 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/window_frame.h"
 #include "fx/frame_art.h"
 #include "game/game.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/window.h"
+#include "services/services.h"
 
 namespace {
 
@@ -46,6 +46,8 @@ static int run_game(int argc, char** argv) {
         return 1;
     }
     sdl::Audio audio;
+    if (!audio.device_open())
+        std::fprintf(stderr, "%s\n", sdl::no_sound_message(audio.device_error()).c_str());
     eng::PlatformParts parts;
     parts.canvas = &window.canvas();
     parts.audio = &audio;
@@ -91,13 +93,12 @@ static int run_game(int argc, char** argv) {
             game.frame();
             owed -= step;
         }
-        game.set_canvas(&window.canvas());
-        window.begin_draw();
-        game.frame();
+        drawn_frame(game, window, audio);
         owed -= step;
-        window.present();
-        audio.update();
         ++drawn;
+        // Achievements reached in play are written here, between frames,
+        // every ten seconds or so (and at every profile save and at the end).
+        if (drawn % 600 == 0 && game.services().unsaved()) game.services().flush();
         if (timing && drawn == 300) {
             double secs = double(SDL_GetPerformanceCounter() - counting_from) / double(freq);
             std::fprintf(stderr, "deckwood: %.1f frames drawn a second (%s renderer)\n", 300 / secs,

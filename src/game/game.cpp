@@ -57,6 +57,12 @@ const eng::IniFile& Game::data_ini(const std::string& file) {
     return it->second;
 }
 
+CachedSaveFile& Game::save_file(const std::string& file) {
+    auto it = save_cache_.find(file);
+    if (it == save_cache_.end()) it = save_cache_.emplace(file, save_path(file)).first;
+    return it->second;
+}
+
 void Game::start() {
     goto_screen_now(options_.first_screen);
 }
@@ -66,6 +72,12 @@ void Game::restart_game() {
     clear_all();
     gs = GameState();
     goto_screen_now(options_.first_screen);
+}
+
+double Game::frame_speed() const {
+    const std::string& room = screen();
+    if (room != "rm_play" && room != "rm_levels") return 1;
+    return gs.gamespeed;
 }
 
 void Game::on_screen_entered() {

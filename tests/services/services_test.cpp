@@ -2,11 +2,13 @@
 // survives a restart, shows in the driver's dump, and never carries the keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/ini.h"
 #include "services/obj_service_buttons.h"
 #include "services/services.h"
+#include "state/profile.h"
 #include "test_game.h"
 
 namespace {
@@ -141,8 +143,6 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     g.achievement_log.clear();
     r->tap(700, 1180);
     EXPECT_GT(ach.notice, 0);
-    EXPECT_EQ(g.gs.loged, 1);
-    EXPECT_EQ(eng::IniFile(dir + "/permanent.ini").read_real("data", "gplay", 0), 1);
     ASSERT_FALSE(g.achievement_log.empty());
     EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in","result":"not available")"),
               std::string::npos);
@@ -151,4 +151,74 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     lead.notice = 0;
     r->tap(860, 1180);
     EXPECT_EQ(lead.notice, 0);
+}
+
+// Only the start screen's services button and the sign-in button make the
+// sign-in the player's standing choice (`loged`, kept as gplay in
+// permanent.ini); the list buttons ask for a sign-in without keeping it.
+TEST(ServiceButtons, OnlyTheSignInButtonsKeepTheSignIn) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> place;
+        double loged;
+    } cases[] = {
+        {"achievements_list", [](Game& g) { g.create<obj_ach>(700, 1180); }, 0},
+        {"leaderboards_list", [](Game& g) { g.create<obj_lead>(700, 1180); }, 0},
+        {"sign_in_button", [](Game& g) { g.create<obj_gplogin>(700, 1180); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = fresh(std::string("keep_") + c.name);
+        auto r = game_in(dir);
+        Game& g = r->game();
+        c.place(g);
+        g.gs.msj = 0; // no hint bubble holds the input
+        g.achievement_log.clear();
+        r->tap(700, 1180);
+        ASSERT_FALSE(g.achievement_log.empty()) << "the tap asks for the service";
+        EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in")"), std::string::npos);
+        EXPECT_EQ(g.gs.loged, c.loged);
+        EXPECT_EQ(eng::IniFile(dir + "/permanent.ini").read_real("data", "gplay", 0), c.loged);
+    }
+}
+
+// Nothing in a frame of play writes the achievements file (every flying coin
+// counts toward several achievements); what was reached is on disk after the
+// next profile save and at game end, so nothing unlocked is ever lost there.
+TEST(GameServices, AchievementsAreKeptAtSavesAndAtGameEndNotDuringPlay) {
+    auto dir = fresh("safe_moments");
+    const std::string file = dir + "/" + achievements_file;
+    auto on_disk = [&](const char* section, int n) {
+        return eng::IniFile(file).read_real(section, std::to_string(n), 0);
+    };
+    auto r = game_in(dir);
+    Game& g = r->game();
+    r->frames(2);
+    const std::string before = eng::read_file(file);
+    for (int i = 0; i < 200; ++i) {
+        achievement_increment(g, 11, 1);
+        r->frames(1);
+    }
+    achievement_unlock(g, 29);
+    leaderboard_post(g, leaderboard_level, 40);
+    r->frames(700); // longer than any batch interval
+    EXPECT_EQ(eng::read_file(file), before);
+    EXPECT_TRUE(g.services().unsaved());
+
+    struct Case {
+        const char* moment;
+        void (*act)(Game&);
+        double steps20; // three more steps before each moment
+    } cases[] = {{"profile save", [](Game& g) { scr_savegame(g); }, 3},
+                 {"game end", [](Game& g) { g.end_game(); }, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        achievement_increment(g, 20, 3);
+        c.act(g);
+        EXPECT_FALSE(g.services().unsaved());
+        EXPECT_EQ(on_disk("progress", 29), 100);
+        EXPECT_EQ(on_disk("steps", 11), 200);
+        EXPECT_EQ(on_disk("leaderboard", leaderboard_level), 40);
+        EXPECT_EQ(on_disk("steps", 20), c.steps20);
+    }
 }
