@@ -166,10 +166,6 @@ GameScreen cardsinfo("rm_cardsinfo", [](Game& g) {
     place_page(g, "Collection", "Colección", {{"Back", "Volver", to("rm_levels")}});
 });
 
-GameScreen config("rm_config", [](Game& g) {
-    place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
-});
-
 GameScreen runend(
     "rm_runend",
     [](Game& g) {
