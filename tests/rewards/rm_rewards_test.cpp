@@ -342,3 +342,31 @@ TEST(Chests, RecordButtonIsRefusedOnceTheScreenIsLeaving) {
     EXPECT_FALSE(t.g().screen_persistent("rm_rewards"));
     EXPECT_EQ(t.s().maxlife, 40);
 }
+
+TEST(Chests, QuittingOnTheScreenKeepsConfirmedRewardsOnly) {
+    Screen t("quit");
+    t.open([](GameState& s) { s.item[4] = 2; });
+    for (auto* c : t.chests()) c->price = 1;
+    // First chest: confirmed. Second chest: opened, its reward still to be picked.
+    t.open_chest(t.chests()[0]);
+    t.pick(1);
+    int rarity = int(t.cards()[0]->type), code = int(t.cards()[0]->img);
+    t.confirm();
+    t.r->frames(60);
+    GameState kept = t.s();
+    t.open_chest(t.chests()[0]);
+    EXPECT_EQ(t.s().item[4], 0);
+    t.g().end_game(); // the window closes here
+    t.r.reset();
+
+    auto again = game_in_folder(t.dir, 5);
+    GameState& s = again->game().gs;
+    EXPECT_EQ(s.item[4], 1); // the unconfirmed chest's key is not lost
+    for (int i : {1, 2, 3, 5, 6}) EXPECT_EQ(s.item[i], kept.item[i]) << i;
+    EXPECT_EQ(s.maxlife, kept.maxlife);
+    EXPECT_EQ(s.maxsword + s.maxaxe + s.maxpotion + s.maxcshield,
+              kept.maxsword + kept.maxaxe + kept.maxpotion + kept.maxcshield);
+    EXPECT_EQ(s.skilldec + s.critinc + s.lifeinc + s.manainc + s.shieldinc,
+              kept.skilldec + kept.critinc + kept.lifeinc + kept.manainc + kept.shieldinc);
+    EXPECT_EQ(reward_count(again->game(), rarity, code), 1);
+}
