@@ -94,6 +94,8 @@ bool obj_rchest::open() {
     }
     if (keys) keys->sel = 1;
     g.audio().play("s_cardopen", false, 1, 1);
+    // The lid bursts open in a shower of stars, a richer one for gold.
+    for (int i = 0; i < (price > 1.5 ? 28 : 14); ++i) g.create<obj_backstar>(x, y - 40);
     return true;
 }
 
