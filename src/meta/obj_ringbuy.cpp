@@ -33,8 +33,8 @@ void obj_ringbuy::draw() {
     if (face >= 0) d.sprite_ext(face, 0, x, y, 1, 1, 0, eng::c_white, 1);
     // The gold fill rises from the left edge of the card.
     if (fill > 0.5) {
-        d.colour = eng::c_yellow;
-        d.alpha = 0.55;
+        d.colour = eng::make_colour_rgb(255, 210, 80);
+        d.alpha = 0.5;
         d.rectangle(l + 8, t + 8, l + 8 + fill * (card_w - 16) / card_w, t + card_h - 8, false);
         d.alpha = 1;
     }

@@ -52,7 +52,7 @@ void obj_ringupgrade::released() {
     if (ring_buy(g, int(ring)) != RingBuy::bought) return;
     g.audio().play("s_coinget", false, 1, 1);
     g.create<obj_vfx_itemanim>(x, pop_y);
-    spend_coins(g, x, y - 240, paid);
+    spend_coins(g, x, y - 250, paid);
     // Full now, or too dear for another step: the button rests again.
     if (ring_is_full(gs().ring[int(ring)]) || gs().coins < cost()) left();
     // What was paid for is kept at once, however soon the game is closed.

@@ -31,7 +31,8 @@ void obj_vfx_spend::step() {
         x = sx;
         y = sy;
         visible = true;
-        if (first && !game().audio().playing("s_coin")) game().audio().play("s_coin", false, 1, 1.15);
+        if (first && !game().audio().playing("s_coin"))
+            game().audio().play("s_coin", false, 1, 1.15);
     }
     t = std::min(1.0, t + 1 / flight_frames);
     // Quick off the counter, slowing onto the goods.

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double items_y = 300, item_buttons_y = 440;
-constexpr double rings_y = 640, ring_buttons_y = 880;
+constexpr double rings_y = 700, ring_buttons_y = 950;
 constexpr double slot_x[3] = {224, 480, 736};
 
 // The act's scenery, the title and the two shelves behind the goods.
@@ -37,7 +37,7 @@ class obj_shopback : public MenuBackdrop {
         int items = g.pictures().number("spr_shopshelf_items");
         if (items >= 0) d.sprite_ext(items, 0, 480, 360, 1, 1, 0, eng::c_white, 1);
         int rings = g.pictures().number("spr_shopshelf_rings");
-        if (rings >= 0) d.sprite_ext(rings, 0, 480, 730, 1, 1, 0, eng::c_white, 1);
+        if (rings >= 0) d.sprite_ext(rings, 0, 480, 800, 1, 1, 0, eng::c_white, 1);
         d.halign = eng::HAlign::centre;
         d.valign = eng::VAlign::middle;
         d.font = "fnt_title";
@@ -52,7 +52,7 @@ void place_shop(Game& g) {
     g.gs.itempage = 0;
     g.place<obj_control>(0, 0);
     g.place<obj_shopback>(0, 0);
-    g.place<obj_coin>(58, 204);
+    g.place<obj_coin>(706, 104);
     for (double x : slot_x) {
         g.place<obj_items>(x, items_y);
         g.place<obj_buyitoms>(x, item_buttons_y);
