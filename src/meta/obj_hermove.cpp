@@ -37,7 +37,7 @@ void obj_hermove::global_released() {
 void obj_hermove::released() {
     Game& g = game();
     GameState& s = gs();
-    if (s.msj > 0.5 || cover_exists(g)) return;
+    if (s.msj > 0.5 || cover_exists(g) || g.screen_change_pending()) return;
     if (s.herpos < 0.5 || !can_move()) return;
     s.herpos = 0;
     s.canmov += dir > 0 ? 1 : -1;

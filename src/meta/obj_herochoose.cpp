@@ -29,7 +29,8 @@ bool obj_herochoose::fully_visible() const {
 }
 
 bool obj_herochoose::input_free() const {
-    return gs().msj < 0.5 && !cover_exists(game()) && fully_visible();
+    return gs().msj < 0.5 && !cover_exists(game()) && !game().screen_change_pending() &&
+           fully_visible();
 }
 
 void obj_herochoose::create() {

@@ -41,7 +41,7 @@ void obj_mbutton::left() {
 
 void obj_mbutton::released() {
     Game& g = game();
-    if (gs().msj > 0.5 || cover_exists(g)) return;
+    if (gs().msj > 0.5 || cover_exists(g) || g.screen_change_pending()) return;
     // Leaving by the shop clears any resume mark left from the hero sheet,
     // so the hero screen opens afresh (and starts a new run) when it is back.
     g.set_screen_persistent("rm_heroes", false);

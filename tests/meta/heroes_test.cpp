@@ -271,7 +271,11 @@ TEST(HeroScreenOpening, AtStartUpWithALevelWonItPassesOnWithoutTakingInput) {
     s.world = 1;
     g.goto_screen_now("rm_heroes");
     EXPECT_EQ(s.world, 1); // the run goes on: no reset
-    r->tap(480, 430);      // on the assassin, during the one frame shown
+    // Pressed and released on the assassin within the one frame shown.
+    g.input().pointer_move(480, 430);
+    g.input().button_down(eng::Button::primary);
+    g.input().button_up(eng::Button::primary);
+    r->frames(2);
     EXPECT_EQ(g.screen(), "rm_levels");
     EXPECT_EQ(s.buy[38], 0);
     EXPECT_EQ(s.coins, 500);
