@@ -177,7 +177,7 @@ void obj_herochoose::draw() {
     // The chosen hero stands in its own light.
     int glow = g.pictures().number("spr_heroglow");
     if (glow >= 0 && owned)
-        d.sprite_ext(glow, 0, x, y, 1.1 + 0.2 * chosen, 1.1 + 0.2 * chosen, 0, own,
+        d.sprite_ext(glow, 0, x, y, 1.1 + 0.5 * chosen, 1.1 + 0.5 * chosen, 0, own,
                      alpha * (0.45 + 0.55 * chosen));
 
     CardLook look;

@@ -75,7 +75,8 @@ void spend_coins(Game& g, double x, double y, double price) {
         c.lift = g.fx_random().random_range(120, 220);
     }
     eng::Entity* counter = fx::find_kind(g, "obj_coin");
-    auto& cap = g.create<obj_vfx_spendcap>(counter ? counter->x + 110 : counter_fallback_x + 110,
-                                           counter ? counter->y + 40 : counter_fallback_y + 40);
+    // Under the counter's number, falling away from it.
+    auto& cap = g.create<obj_vfx_spendcap>(counter ? counter->x + 60 : counter_fallback_x + 60,
+                                           counter ? counter->y + 62 : counter_fallback_y + 62);
     cap.price = price;
 }
