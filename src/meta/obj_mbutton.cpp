@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fx/draw_text_outline.h"
+#include "fx/obj_vfx_pointer.h"
 #include "screens/obj_golev.h"
 
 namespace {
@@ -17,10 +18,8 @@ void obj_mbutton::create() {
     picture = game().pictures().number("spr_mbutton");
     tint = rest_tint;
     depth = -20;
-}
-
-void obj_mbutton::step() {
-    t += 1;
+    // The tutorial points at the shop until it is over.
+    if (gs().tutorial <= 34) show_pointer(game(), x, y - 48);
 }
 
 bool obj_mbutton::hit(double px, double py) const {
@@ -59,10 +58,4 @@ void obj_mbutton::draw() {
     d.colour = eng::c_white;
     draw_text_outline_transformed(g, x + 26 * xscale, y, gs().lang > 0.5 ? "Shop" : "Tienda", 2,
                                   eng::c_black, 10, xscale, yscale, 0);
-    const GameState& s = gs();
-    if (s.tutorial >= 16 && s.tutorial <= 34) {
-        int hand = g.pictures().number("spr_pointhand");
-        if (hand >= 0)
-            d.sprite_ext(hand, 0, x, y - 48 - 56 - 10 * std::sin(t / 8), 1, 1, 0, eng::c_white, 1);
-    }
 }

@@ -7,12 +7,9 @@ class obj_mbutton : public GameEntity {
   public:
     const char* kind() const override { return "obj_mbutton"; }
     void create() override;
-    void step() override;
     void draw() override;
     void entered() override;
     void left() override;
     void released() override;
     bool hit(double px, double py) const override;
-
-    double t = 0; // frames shown, for the pointing hand's bob
 };
