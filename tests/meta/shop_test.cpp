@@ -172,6 +172,8 @@ TEST(ShopPurchases, CoinsNeverGoBelowZeroHoweverFastTheTaps) {
             r->frames(1);
         }
         EXPECT_EQ(g.gs.coins, c.left);
+        r->frames(60); // the paid coins land on the goods and credit nothing
+        EXPECT_EQ(g.gs.coins, c.left);
     }
 }
 
