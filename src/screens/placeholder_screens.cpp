@@ -114,12 +114,6 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
     }
 }
 
-// Both reward screens play the rewards music at the full volume setting.
-void rewards_start(Game& g) {
-    start_music(g, "m_rewards");
-    music_gain_to_master(g);
-}
-
 // ---- the screens
 
 GameScreen questions(
@@ -141,22 +135,6 @@ GameScreen events(
                      }}});
     },
     [](Game& g) { start_music(g, "m_menu"); });
-
-GameScreen rewards(
-    "rm_rewards",
-    [](Game& g) {
-        place_page(g, "Rewards", "Recompensas",
-                   {{"Back", "Volver", to("rm_levels")},
-                    {"Rewards so far", "Recompensas obtenidas", to("rm_rewardview")}});
-    },
-    rewards_start);
-
-GameScreen rewardview(
-    "rm_rewardview",
-    [](Game& g) {
-        place_page(g, "Rewards so far", "Recompensas", {{"Back", "Volver", to("rm_rewards")}});
-    },
-    rewards_start);
 
 GameScreen info(
     "rm_info",
