@@ -9,12 +9,7 @@
 #include "meta/shop.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
-#include "skills/obj_items.h"
 #include "state/profile.h"
-
-bool obj_buyitoms::on_rewards() const {
-    return game().screen() == "rm_rewards";
-}
 
 void obj_buyitoms::create() {
     picture = game().pictures().number("spr_buybutton");
@@ -24,18 +19,9 @@ void obj_buyitoms::create() {
 }
 
 void obj_buyitoms::step() {
-    if (on_rewards()) {
-        pos = 4;
-        price = 50;
-        pop_y = 992;
-        // It shows as much as the key counter does.
-        if (auto* keys = game().nearest<obj_items>(x, y)) alpha = keys->alpha;
-        return;
-    }
     // The price follows the page at once, even under a resting pointer.
     pos = shop_item_entry(int(slot), gs().itempage);
     price = shop_item_price(int(pos));
-    pop_y = 288;
 }
 
 bool obj_buyitoms::hit(double px, double py) const {
@@ -53,10 +39,9 @@ void obj_buyitoms::left() {
 void obj_buyitoms::released() {
     Game& g = game();
     if (gs().msj > 0.5 || cover_exists(g) || g.screen_change_pending()) return;
-    if (alpha < 1 - 1e-9) return; // not fully shown yet
     step();
     const double paid = price;
-    if (!shop_item_buy(g, int(pos), paid, !on_rewards())) {
+    if (!shop_item_buy(g, int(pos), paid)) {
         g.audio().play("s_error", false, 1, 1);
         return;
     }

@@ -1,8 +1,7 @@
 #pragma once
-// An item-buy button. On the shop it stands under one of the three item
+// An item-buy button of the shop: it stands under one of the three item
 // slots and sells the item of its slot on the page shown (20 coins, 50 for a
-// key); on the rewards screen it sells keys for 50 and fades with the key
-// counter.
+// key).
 #include "game/game.h"
 
 class obj_buyitoms : public GameEntity {
@@ -20,7 +19,5 @@ class obj_buyitoms : public GameEntity {
     double slot = 1; // slot position 1..3, from its placed x
     double pos = 1;  // the item entry it sells
     double price = 20;
-    double pop_y = 288; // where the slot flash of a purchase shows
-
-    bool on_rewards() const;
+    static constexpr double pop_y = 288; // where the slot flash of a purchase shows
 };

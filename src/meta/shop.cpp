@@ -18,12 +18,12 @@ int shop_slot_of_x(double x) {
     return std::clamp(int(std::lround((x - 224) / 256)) + 1, 1, 3);
 }
 
-bool shop_item_buy(Game& g, int entry, double price, bool report) {
+bool shop_item_buy(Game& g, int entry, double price) {
     GameState& s = g.gs;
     if (entry < 1 || entry > 6 || s.coins < price) return false;
     s.item[entry] += 1;
     s.coins -= price;
-    if (report) analytics_resource(g, "sink", "Coins", price, "CCoins", "Coins");
+    analytics_resource(g, "sink", "Coins", price, "CCoins", "Coins");
     return true;
 }
 

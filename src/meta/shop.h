@@ -1,7 +1,6 @@
 #pragma once
 // The rules of the shop: item prices by page and slot, the three rings with
-// their rising costs, and buying either. The shop's buttons (and the key
-// button of the rewards screen) call these.
+// their rising costs, and buying either. The shop's buttons call these.
 #include <string>
 
 class Game;
@@ -15,9 +14,9 @@ double shop_item_price(int entry);
 // The slot position (1..3) of a slot placed at x 224, 480 or 736.
 int shop_slot_of_x(double x);
 // One item of `entry` for `price` coins: true when bought (coins taken, the
-// item counted). Never looks at how many are carried already. `report`
-// sends the analytics sink of the price.
-bool shop_item_buy(Game& g, int entry, double price, bool report);
+// item counted, the analytics sink of the price). Never looks at how many
+// are carried already.
+bool shop_item_buy(Game& g, int entry, double price);
 
 // ---- Rings
 inline constexpr double ring_full = 50; // percent; a ring rises by 5 at a time

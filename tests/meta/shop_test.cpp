@@ -1,5 +1,5 @@
 // The shop: item slots on two pages, the rings and their costs, purchases
-// that are kept, the key button of the rewards screen.
+// that are kept.
 #include <gtest/gtest.h>
 
 #include "engine/ini.h"
@@ -198,20 +198,4 @@ TEST(ShopPurchases, TheRingsWorkInTheNextLevel) {
     g.goto_screen_now("rm_play");
     r->frames(120);
     EXPECT_EQ(g.gs.superlife, 33);
-}
-
-TEST(RewardsKeyButton, SellsAKeyForFiftyWithoutAnEvent) {
-    auto r = meta_game("shop_rewards", "rm_rewards", 60);
-    Game& g = r->game();
-    auto& b = g.create<obj_buyitoms>(480, 1100);
-    r->frames(1);
-    EXPECT_EQ(b.price, 50);
-    double keys = g.gs.item[4];
-    g.analytics_log.clear();
-    r->tap(480, 1100);
-    EXPECT_EQ(g.gs.item[4], keys + 1);
-    EXPECT_EQ(g.gs.coins, 10);
-    EXPECT_EQ(log_count(g.analytics_log, R"("flow":"sink")"), 0);
-    r->tap(480, 1100);
-    EXPECT_EQ(g.gs.item[4], keys + 1);
 }
