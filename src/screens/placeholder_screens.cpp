@@ -126,16 +126,6 @@ GameScreen questions(
         if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
     });
 
-GameScreen events(
-    "rm_events",
-    [](Game& g) {
-        place_page(g, "An event", "Un evento",
-                   {{"Play", "Jugar", [](Game& g) {
-                         return std::string(g.gs.goshop > 0.5 ? "rm_shop" : "rm_play");
-                     }}});
-    },
-    [](Game& g) { start_music(g, "m_menu"); });
-
 GameScreen info(
     "rm_info",
     [](Game& g) {
