@@ -9,10 +9,7 @@
 #include "meta/obj_herochoose.h"
 #include "meta/obj_herspace.h"
 #include "meta/obj_mbutton.h"
-#if __has_include("screens/obj_back.h")
 #include "screens/obj_back.h"
-#define HAVE_BACK 1
-#endif
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/screen_look.h"
@@ -45,13 +42,11 @@ void place_heroes(Game& g) {
     g.place<obj_hermove>(890, row_y).dir = 1;
     g.place<obj_herspace>(480, 850);
     g.place<obj_mbutton>(480, 1168);
-#ifdef HAVE_BACK
     auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     back.action = [](Game& g) {
         analytics_resource(g, "source", "Herouses", 1, "CHeroes", hero_entry(g.gs.hero[0]).item);
         return take_back_way(g);
     };
-#endif
 }
 
 void start_heroes(Game& g) {

@@ -9,11 +9,8 @@
 #include "meta/obj_ringbuy.h"
 #include "meta/obj_ringupgrade.h"
 #include "meta/shop.h"
-#if __has_include("screens/obj_back.h")
 #include "screens/help_msj.h"
 #include "screens/obj_back.h"
-#define HAVE_BACK 1
-#endif
 #include "screens/obj_control.h"
 #include "screens/screen_look.h"
 #include "skills/obj_itemarr.h"
@@ -64,21 +61,17 @@ void place_shop(Game& g) {
         g.place<obj_ringbuy>(x, rings_y);
         g.place<obj_ringupgrade>(x, ring_buttons_y);
     }
-#ifdef HAVE_BACK
     g.place<obj_back>(obj_back::back_x, obj_back::back_y);
-#endif
 }
 
 void start_shop(Game& g) {
     g.gs.itempage = 0;
-#ifdef HAVE_BACK
     help_msj(g, 480, item_buttons_y + 64, 1, 0, 0, 0, "Items can be used at any time game",
              "Los items pueden ser usados#en cualquier momento partida");
     help_msj(g, 480, ring_buttons_y + 64, 1, 0, 0, 0,
              "Rings generate permanent effects for all games#(only on selected hero) ",
              "Los anillos generan efectos#permanentes para todas las partidas#(solo en el heroe "
              "seleccionado)");
-#endif
 }
 
 GameScreen shop_screen("rm_shop", place_shop, start_shop);
