@@ -148,6 +148,7 @@ void obj_card::timer(int i) {
             s.textinfo = info;
             s.iname = name;
             s.skillsinfo = 0;
+            s.infovalue = effect.empty() ? -1 : caption; // a card without data shows no number
             s.effectcaptype = "";
             if (card == 217 && g.screen() != "rm_cardsinfo") {
                 // A mimic is shown as the chest it pretends to be.
