@@ -37,8 +37,9 @@ void obj_cardmodebutton::draw() {
     Game& g = game();
     auto& d = g.draw();
     const bool current = std::abs(gs().infoc - mode) < 0.5;
-    d.sprite_ext(g.pictures().number("spr_cardmode"), mode - 1, x, y, xscale, yscale, 0,
-                 current ? eng::c_green : eng::c_white, 1);
+    const int tab = g.pictures().number("spr_cardmode");
+    d.sprite_ext(tab, 0, x, y, xscale, yscale, 0, current ? eng::c_green : eng::c_white, 1);
+    d.sprite_ext(tab, mode, x, y, xscale, yscale, 0, eng::c_white, 1);
     d.font = "fnt_coins";
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
