@@ -134,6 +134,20 @@ std::string value_line(const CardData& c, double value, double lang) {
     return "";
 }
 
+double collection_value(const GameState& s, const CardData& data) {
+    const double card = data.card;
+    if (data.effect.empty() || card == 88 || card == 212) return -1;
+    auto upgraded = [&](double level, double event) {
+        const double v = data.caption + 5 * level;
+        return round_nearest(v + v * event / 100);
+    };
+    if (card == 81) return upgraded(s.maxsword, s.swordevent);
+    if (card == 82) return upgraded(s.maxaxe, s.axeevent);
+    if (card == 77) return upgraded(s.maxcshield, s.shieldevent);
+    if (card == 69 || card == 266) return upgraded(s.maxpotion, s.potionevent);
+    return data.caption;
+}
+
 double StatBar::width(double value) const {
     const double full = 2.5 * ceiling;
     if (full <= 0) return 0;

@@ -36,6 +36,13 @@ std::string status_strength_line(const CardData& c, double lang);
 // carries no number worth showing (value below 0, or a card without data).
 std::string value_line(const CardData& c, double value, double lang);
 
+// The number a kind shows in the collection's panel: its catalogue value at
+// normal strength, raised by the run's upgrades as the board raises it for
+// the sword, axe, shield card and potions; -1 for kinds whose number is only
+// drawn when dealt (the timed bomb's countdown, the share of health) and for
+// cards without data. `data` is the kind read at normal strength.
+double collection_value(const GameState& s, const CardData& data);
+
 // ---- the hero's statistics
 
 // One statistics bar: base maximum B, ceiling M and the ring, upgrade and

@@ -266,10 +266,11 @@ void obj_cardinfo::draw_skill_row(int pos, double ry, double cost, const std::st
     outlined(g, ix, py, "x " + whole(cost), eng::c_white, eng::c_black, 2, 1, a);
     d.sprite_ext(pic(g, "spr_infoslot"), 1, ix, ry, 1, 1, 0, eng::c_white, a);
 
+    // The description beside it, centred on the row; a long one in smaller letters.
     d.halign = eng::HAlign::left;
-    d.valign = eng::VAlign::top;
-    d.font = "fnt_buttons";
-    outlined(g, 256, ry - 60, text, eng::c_white, eng::c_black, 2, 1, a);
+    d.valign = eng::VAlign::middle;
+    d.font = std::count(text.begin(), text.end(), '#') >= 3 ? "fnt_small" : "fnt_buttons";
+    outlined(g, 256, ry, text, eng::c_white, eng::c_black, 2, 1, a);
 }
 
 void obj_cardinfo::draw_status_view(double a) {
@@ -285,6 +286,16 @@ void obj_cardinfo::draw_status_view(double a) {
     d.valign = eng::VAlign::middle;
     d.font = "fnt_buttons";
     outlined(g, 600, y - 64, effectdescription, eng::c_green, eng::c_black, 2, 1, a);
+    // How strong the hero's status is and how long it still lasts.
+    if (s.effect == s.effectcaptype && s.effectcount > 0) {
+        CardData now;
+        now.typeeffect = s.effect;
+        now.effectdmg = s.effectdmg;
+        now.effectcount = s.effectcount;
+        d.font = "fnt_small";
+        outlined(g, 600, y + 50, status_strength_line(now, s.lang), eng::c_white, eng::c_black, 2,
+                 1, a);
+    }
 }
 
 void obj_cardinfo::draw_stats_view(double a) {

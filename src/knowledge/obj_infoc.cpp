@@ -53,15 +53,19 @@ void obj_infoc::released() {
         g.audio().play("s_error", false, 1, 1);
         return;
     }
+    // The kind at normal strength, whatever the last level's was.
     CardData data;
     data.card = card;
+    const double epow = s.epow;
+    s.epow = 1;
     card_stats(g, data);
+    s.epow = epow;
     g.set_screen_persistent("rm_cardsinfo", true);
     s.info = card;
     s.textinfo = data.info;
     s.iname = data.name;
     s.skillsinfo = 0;
-    s.infovalue = data.effect.empty() ? -1 : data.caption;
+    s.infovalue = collection_value(s, data);
     if (status_index(data.typeeffect) >= 0) {
         s.effectcaptype = data.typeeffect;
         s.effectcapchance = data.effectchance;

@@ -265,3 +265,54 @@ TEST(Collection, AKindMetOnlyThroughAnExchangeStaysFaceDown) {
             }
     }
 }
+
+TEST(Collection, ThePanelShowsAKindAtNormalStrengthWithTheRunsUpgrades) {
+    struct Case {
+        double mode;
+        int index; // place in the group's list
+        double card;
+        double value;
+    } cases[] = {
+        {3, 0, 81, 7 + 2 * 5}, // the sword with two upgrades
+        {1, 1, 1, 4},   // a grey wolf as the catalogue has it, whatever the last level's strength
+        {1, 9, 88, -1}, // the timed bomb's countdown is drawn when it is dealt
+    };
+    Screen t("values");
+    t.met({81, 1, 88});
+    t.s().maxsword = 2;
+    for (const Case& c : cases) {
+        t.s().epow = 1.2;
+        open_collection(t, c.mode);
+        ASSERT_EQ(collection_kinds(t.g(), c.mode)[std::size_t(c.index)], c.card);
+        obj_infoc* card = t.collection_card(c.card);
+        ASSERT_NE(card, nullptr);
+        t.r.tap(card->x, card->y);
+        t.r.frames(15);
+        ASSERT_EQ(t.g().screen(), "rm_info") << c.card;
+        EXPECT_EQ(t.s().infovalue, c.value) << c.card;
+        t.r.tap(knowtest::back_x, knowtest::back_y);
+        t.r.frames(25);
+        t.run("goto rm_levels"); // the next visit opens afresh
+    }
+}
+
+TEST(Collection, TheBoardLightsUpEachKindItMeetsForTheFirstTime) {
+    skilltest::Board b("collection_board");
+    b.forget_sounds();
+    b.open("spr_warrior"); // a fresh profile: every kind of the deal is new
+    b.r.frames(30);        // the last cards finish turning over
+    const std::vector<std::string> sounds = b.sounds();
+    eng::IniFile views(b.g().save_path("cardsview.ini"));
+    const std::size_t kinds = views.keys("Views").size();
+    ASSERT_GT(kinds, 0u);
+    EXPECT_EQ(std::size_t(skilltest::Board::count(sounds, "s_reward")), kinds);
+
+    // The same kinds dealt again are no longer new.
+    b.run("goto rm_levels");
+    b.forget_sounds();
+    b.open("spr_warrior");
+    b.r.frames(30);
+    eng::IniFile again(b.g().save_path("cardsview.ini"));
+    EXPECT_EQ(std::size_t(skilltest::Board::count(b.sounds(), "s_reward")),
+              again.keys("Views").size() - kinds);
+}
