@@ -6,7 +6,6 @@
 #include "knowledge/obj_cardsinfogen.h"
 #include "screens/obj_back.h"
 #include "screens/obj_control.h"
-#include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 
 namespace {
@@ -23,12 +22,7 @@ void place_collection(Game& g) {
     g.place<obj_cardmodebutton>(480, 236);
     g.place<obj_cardmodebutton>(784, 236);
     g.place<obj_cardsinfogen>(144, 456);
-    auto& back = g.place<obj_back>(96, 1190);
-    back.action = [](Game& game) {
-        game.set_screen_persistent("rm_cardsinfo", false);
-        go_to_screen(game, "rm_levels");
-        return true;
-    };
+    g.place<obj_back>(obj_back::back_x, obj_back::back_y); // to the map
 }
 
 GameScreen rm_cardsinfo_screen("rm_cardsinfo", place_collection,

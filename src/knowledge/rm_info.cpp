@@ -28,7 +28,7 @@ void place_info(Game& g) {
     const bool hero = g.gs.skillsinfo > 0.5;
     g.place<obj_cardinfo>(480, hero ? hero_sheet_y : card_sheet_y);
     if (hero) g.place<obj_infoeffect>(830, 72);
-    auto& back = g.place<obj_back>(96, 1190);
+    auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     back.action = [](Game& game) {
         obj_cardinfo* p = info_panel(game);
         if (!p || p->ret > 0.5) return false;

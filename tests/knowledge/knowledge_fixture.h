@@ -111,6 +111,6 @@ class Screen {
 };
 
 // Where the back button of both screens stands.
-constexpr double back_x = 96, back_y = 1190;
+constexpr double back_x = 80, back_y = 80;
 
 } // namespace knowtest
