@@ -139,7 +139,9 @@ void obj_cardsinfogen::draw() {
     Game& g = game();
     auto& d = g.draw();
     const bool en = gs().lang > 0.5;
-    d.font = "fnt_title";
+    // The title face has no accented letters (the Spanish "ó"), so the
+    // title is set in the caption face.
+    d.font = "fnt_acts";
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
     d.colour = eng::make_colour_rgb(255, 226, 140);
@@ -150,6 +152,15 @@ void obj_cardsinfogen::draw() {
     const std::string count = std::to_string(int(met)) + " / " + std::to_string(int(listed));
     draw_text_outline(g, 480, 126, (en ? "Cards met: " : "Cartas vistas: ") + count, 2,
                       eng::c_black, 8);
+    // More columns than the screen holds: say that the grid moves.
+    if (columns > 4) {
+        d.font = "fnt_small";
+        d.alpha = 0.85;
+        draw_text_outline(g, 480, 1150,
+                          en ? "Drag sideways to see every card"
+                             : "Desliza de lado para ver todas las cartas",
+                          2, eng::c_black, 8);
+    }
     d.reset();
 }
 
