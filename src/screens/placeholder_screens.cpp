@@ -118,12 +118,6 @@ void engagement(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
 }
 
-// Both reward screens play the rewards music at the full volume setting.
-void rewards_start(Game& g) {
-    start_music(g, "m_rewards");
-    music_gain_to_master(g);
-}
-
 // ---- the screens
 
 GameScreen questions(
@@ -152,31 +146,6 @@ GameScreen heroes(
         engagement(g);
     });
 
-GameScreen events(
-    "rm_events",
-    [](Game& g) {
-        place_page(g, "An event", "Un evento",
-                   {{"Play", "Jugar", [](Game& g) {
-                         return std::string(g.gs.goshop > 0.5 ? "rm_shop" : "rm_play");
-                     }}});
-    },
-    [](Game& g) { start_music(g, "m_menu"); });
-
-GameScreen rewards(
-    "rm_rewards",
-    [](Game& g) {
-        place_page(g, "Rewards", "Recompensas",
-                   {{"Back", "Volver", to("rm_levels")},
-                    {"Rewards so far", "Recompensas obtenidas", to("rm_rewardview")}});
-    },
-    rewards_start);
-
-GameScreen rewardview(
-    "rm_rewardview",
-    [](Game& g) {
-        place_page(g, "Rewards so far", "Recompensas", {{"Back", "Volver", to("rm_rewards")}});
-    },
-    rewards_start);
 
 GameScreen shop("rm_shop", [](Game& g) {
     place_page(g, "Shop", "Tienda",

@@ -21,6 +21,8 @@ const char* const kill_file = "creatkill.ini";
 // A save in progress: lists the files whose new text waits beside them as
 // "<file>.new". Once it exists the save is committed; start-up finishes it.
 const char* const commit_file = "profile.commit";
+// The reward record, which a confirmed chest reward writes with the profile.
+const char* const reward_file = "rewards.ini";
 
 std::string key(int i) {
     return std::to_string(i);
@@ -224,7 +226,7 @@ bool is_hero_picture(const std::string& name) {
 }
 
 void recover_profile(Game& g) {
-    static const char* const files[] = {permanent_file, save_file, kill_file};
+    static const char* const files[] = {permanent_file, save_file, kill_file, reward_file};
     std::string commit = eng::read_file(g.save_path(commit_file), 4096);
     bool committed = eng::file_exists(g.save_path(commit_file));
     for (const char* f : files) {
@@ -395,6 +397,10 @@ void startup_load(Game& g) {
 }
 
 void scr_savegame(Game& g) {
+    scr_savegame(g, {});
+}
+
+void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     GameState& s = g.gs;
     // Finish any interrupted save first, so the files read here are whole.
     recover_profile(g);
@@ -434,6 +440,8 @@ void scr_savegame(Game& g) {
         }
         files.push_back({kill_file, k.text()});
     }
+    for (auto& a : also)
+        if (a.name == reward_file) files.push_back({a.name, a.text});
     commit_files(g, files);
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
