@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ini.h"
 #include "game/game.h"
 
 namespace {
@@ -13,18 +12,18 @@ std::string key_of(double card) {
 
 } // namespace
 
+// Both records are kept parsed by the game and read again only when the
+// file changed on disk (the board's writes, the data erase).
 bool kind_seen(Game& g, double card) {
-    eng::IniFile views(g.save_path("cardsview.ini"));
-    return views.read_real("Views", key_of(card), 0) > 0.5;
+    return g.save_file("cardsview.ini").ini().read_real("Views", key_of(card), 0) > 0.5;
 }
 
 bool kind_revealed(Game& g, double card) {
-    eng::IniFile open(g.save_path("cardsopen.ini"));
-    return open.read_real("cards", key_of(card), 0) > 0.5;
+    return g.save_file("cardsopen.ini").ini().read_real("cards", key_of(card), 0) > 0.5;
 }
 
 void reveal_kind(Game& g, double card) {
-    eng::IniFile open(g.save_path("cardsopen.ini"));
-    open.write_real("cards", key_of(card), 1);
+    CachedSaveFile& open = g.save_file("cardsopen.ini");
+    open.ini().write_real("cards", key_of(card), 1);
     open.save();
 }

@@ -127,10 +127,10 @@ void obj_card::create() {
     // once (an outer place of the small board) was never on the board.
     if (const eng::Picture* pic = g.pictures().by_number(int(card));
         alive() && pic && pic->has_tag("card")) {
-        eng::IniFile views(g.save_path("cardsview.ini"));
+        CachedSaveFile& views = g.save_file("cardsview.ini");
         std::string key = std::to_string(int(card));
-        if (views.read_real("Views", key, 0) == 0) {
-            views.write_real("Views", key, 1);
+        if (views.ini().read_real("Views", key, 0) == 0) {
+            views.ini().write_real("Views", key, 1);
             views.save();
             isnew = true;
         }

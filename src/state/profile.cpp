@@ -443,6 +443,8 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     for (auto& a : also)
         if (a.name == reward_file) files.push_back({a.name, a.text});
     commit_files(g, files);
+    // Every profile save is also when the achievements reached so far are kept.
+    g.services().flush();
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
 }
