@@ -71,17 +71,15 @@ TEST(InfoPanel, CriticalDial) {
         {15, 10, -25, "0%", 128}, {15, 0, 0, "15%", 1.28 * 85}, {60, 30, 10, "100%", 0},
         {90, 40, 5, "100%", 0},   {15, 0, -40, "0%", 128}, // never below nothing
     };
-    Screen t("dial");
-    obj_cardinfo& p = t.hero_sheet();
     for (const Case& c : cases) {
-        t.s().critical = c.critical;
-        t.s().critinc = c.critinc;
-        t.s().critevent = c.critevent;
-        const double total = critical_total(t.s());
+        GameState s;
+        s.critical = c.critical;
+        s.critinc = c.critinc;
+        s.critevent = c.critevent;
+        const double total = critical_total(s);
         EXPECT_EQ(critical_text(total), c.text) << total;
         EXPECT_NEAR(critical_cover(total), c.cover, 1e-9) << total;
     }
-    (void)p;
 }
 
 TEST(InfoPanel, CostPlatesFollowTheDiscount) {
