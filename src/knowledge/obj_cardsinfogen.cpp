@@ -8,6 +8,7 @@
 #include "knowledge/collection_records.h"
 #include "knowledge/obj_infoc.h"
 #include "knowledge/obj_vfx_cardnew.h"
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 
 namespace {
@@ -122,9 +123,8 @@ void obj_cardsinfogen::update_card(obj_infoc& c) {
             if (c.eff < 0.5 && c.x > 0 && c.x < 960) {
                 c.eff = 1;
                 g.create<obj_vfx_cardnew>(c.x, c.y);
-                if (auto& offer = help_message_hook())
-                    offer(g, "Touch any card to see its information",
-                          "Toca en cualquier carta#para ver su informacion", 480, 570);
+                help_msj(g, 480, 570, 0, 0, 0, 0, "Touch any card to see its information",
+                         "Toca en cualquier carta#para ver su informacion");
             }
         }
     }

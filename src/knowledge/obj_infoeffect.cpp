@@ -4,15 +4,16 @@
 
 #include "fx/draw_text_outline.h"
 #include "knowledge/obj_cardinfo.h"
-#include "screens/obj_golev.h"
+#include "screens/help_msj.h"
 #include "screens/screen_look.h"
 
 void obj_infoeffect::create() {
     depth = -20;
+    // The bubble hangs below the toggle, toward the middle of the screen.
     if (!gs().effect.empty())
-        if (auto& offer = help_message_hook())
-            offer(game(), "You seem to have an effect#here you can see what it causes ",
-                  "Parece que tienes un efecto#aqui puedes ver lo que ocasiona", x, y + 120);
+        help_msj(game(), x, y + 48, 1, 1, 0, 0,
+                 "You seem to have an effect#here you can see what it causes ",
+                 "Parece que tienes un efecto#aqui puedes ver lo que ocasiona");
 }
 
 const char* obj_infoeffect::caption() const {

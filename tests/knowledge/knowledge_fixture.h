@@ -14,6 +14,7 @@
 #include "knowledge/obj_cardinfo.h"
 #include "knowledge/obj_cardsinfogen.h"
 #include "knowledge/obj_infoc.h"
+#include "screens/obj_back.h"
 #include "test_game.h"
 
 namespace knowtest {
@@ -111,6 +112,6 @@ class Screen {
 };
 
 // Where the back button of both screens stands.
-constexpr double back_x = 80, back_y = 80;
+constexpr double back_x = obj_back::back_x, back_y = obj_back::back_y;
 
 } // namespace knowtest
