@@ -20,6 +20,7 @@ struct GameState {
     double opinion = 1;
     double showmsj = 1;
     double loged = 0;
+    double gamespeed = 1; // the level and the map run 1, 1.5 or 2 times as fast
 
     // ---- Profile (save.ini)
     double coins = 0;
@@ -119,6 +120,7 @@ struct GameState {
     double xmove = 0;
     double herpos = 1;
     double canmov = 0;
+    double selection = -1; // hero screen: no pending selection
     double upclick = 0;
     double mssj = 0;
     ValueArray<double, 5> rare;
