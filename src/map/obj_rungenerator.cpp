@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double eps = 1e-9;
-
 // The column's x range about the map origin (both ends included).
 void column_range(int column, double x0, long long& lo, long long& hi) {
     double a = column == 1 ? -320 : column == 2 ? -32 : 256;
