@@ -60,7 +60,6 @@ bool ServiceButton::ready() {
     GameServices& s = game().services();
     if (s.available() && s.signed_in()) return true;
     if (!s.signed_in()) s.sign_in();
-    remember_services_asked(game());
     return false;
 }
 
@@ -85,6 +84,9 @@ void obj_gplogin::create() {
 
 void obj_gplogin::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
+    // The sign-in button is the player's choice to use the services, kept
+    // for later starts; the list buttons only ask for the sign-in they need.
+    remember_services_asked(game());
     if (!ready()) show_notice();
 }
 
