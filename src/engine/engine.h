@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio.h"
@@ -180,6 +181,7 @@ class Engine {
     // Whether an entity is a T (or derived from it); each entity remembers
     // the answer, so a kind is looked up by a cast only once per entity.
     template <class T> static bool is_a(const Entity& e) {
+        if constexpr (std::is_same_v<T, Entity>) return true; // every entity is one
         const std::size_t slot = lookup_slot<T>();
         if (slot >= e.kinds_.size()) e.kinds_.resize(slot + 1, -1);
         signed char& m = e.kinds_[slot];
