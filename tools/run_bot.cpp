@@ -279,7 +279,7 @@ RunResult play_run(int index, const Options& o) {
                 if (!play_level(r, rnd, o, res, last)) {
                     res.end_level = int(s.level);
                     res.end_step = step_no;
-                    res.cause = res.hung ? "hung" : last;
+                    res.cause = res.hung ? "hung" : s.effect.empty() ? last : s.effect + " status";
                     break;
                 }
                 take_level_up(g, rnd, o);
@@ -321,7 +321,8 @@ void report(const Options& o, const std::vector<RunResult>& all) {
     std::map<std::string, int> causes;
     for (const RunResult& r : all)
         if (r.end_level >= 0) ++causes[r.cause];
-    std::printf("\nCauses of death (the card stepped on last):\n");
+    std::printf(
+        "\nCauses of death (the card stepped on last, or the status wearing the hero down):\n");
     for (auto& [c, k] : causes) std::printf("  %-10s %5d\n", c.c_str(), k);
 
     // Where runs end: deaths at each level of the run, against the runs that reached it.
@@ -349,7 +350,7 @@ void report(const Options& o, const std::vector<RunResult>& all) {
         int k = 0;
         for (int j : {i - 1, i + 1})
             if (j >= 0 && j < steps && reached[j] >= 10) around += rate[j], ++k;
-        if (k && reached[i] >= 10 && rate[i] > 2 * (around / k) && died[i] >= 3)
+        if (k && reached[i] >= 10 && rate[i] > 2 * (around / k) && died[i] >= 5)
             std::printf("  <- outlier (over twice its neighbours)");
         std::printf("\n");
     }
