@@ -98,10 +98,15 @@ bool is_foe(const obj_card& c) {
 
 // How much the heuristic wants to step onto card c now.
 double worth(const GameState& s, const obj_card& c) {
-    const double guard = s.life + s.shield;
+    // Poison bites past the shield on every step still to come.
+    const double poison = s.effect == "poison" ? s.effectdmg * std::max(1.0, s.effectcount) : 0;
+    const double guard = s.life + s.shield - poison;
     const double v = c.caption;
     const std::string& e = c.effect;
-    if (e == "heal") return s.life < s.maxlife ? 60 + (s.maxlife - s.life) : 5;
+    if (e == "heal") return s.life < s.maxlife ? 60 + (s.maxlife - s.life) + poison : 5;
+    // Each blow at a boss costs about twice what it takes off: strike it
+    // only with health to spare, and gather weapons and potions first.
+    if (e == "boss") return guard > 2 * v + 4 ? 30 - v / 10 : guard > v ? -20 : -150;
     if (e == "sword" || e == "axe") return 45;
     if (e == "shield") return 40;
     if (e == "coin" || e == "bonus" || e == "mana") return 25;
