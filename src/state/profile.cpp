@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -200,16 +201,27 @@ struct PendingFile {
     std::string text;
 };
 
-// Writes each file's new text beside it, commits, then moves them into place.
-// A crash before the commit leaves the old profile (the .new files are
-// discarded at the next start); a crash after it leaves the new one (the
-// next start finishes the moves).
-bool commit_files(Game& g, const std::vector<PendingFile>& files) {
+// The commit note names the files of one unit of change, one a line: a bare
+// name is a profile file whose new text waits beside it as "<file>.new"; a
+// line "delete <file>" is a file of the save area that the unit removes (the
+// run's maps and records at a new run, everything but the settings at a data
+// erase). Only the game's own file names are honoured, so a tampered note can
+// never reach another file.
+const char* const delete_line = "delete ";
+
+// Writes each file's new text beside it, commits, then moves them into place
+// and deletes the listed files. A crash before the commit leaves the old
+// profile and every file (the .new files are discarded at the next start); a
+// crash after it leaves the new one (the next start finishes the moves and
+// the deletions).
+bool commit_files(Game& g, const std::vector<PendingFile>& files,
+                  const std::vector<std::string>& deletions = {}) {
     std::string list;
     for (auto& f : files) {
         if (!eng::write_file_atomic(g.save_path(f.name + ".new"), f.text)) return false;
         list += f.name + "\n";
     }
+    for (auto& d : deletions) list += delete_line + d + "\n";
     if (!eng::write_file_atomic(g.save_path(commit_file), list)) return false;
     recover_profile(g);
     return true;
@@ -225,13 +237,29 @@ bool is_hero_picture(const std::string& name) {
 
 void recover_profile(Game& g) {
     static const char* const files[] = {permanent_file, save_file, kill_file};
-    std::string commit = eng::read_file(g.save_path(commit_file), 4096);
     bool committed = eng::file_exists(g.save_path(commit_file));
+    std::set<std::string> moves, deletions;
+    if (committed) {
+        std::string note = eng::read_file(g.save_path(commit_file), 4096);
+        std::size_t at = 0;
+        while (at < note.size()) {
+            std::size_t end = note.find('\n', at);
+            if (end == std::string::npos) break; // a line cut short is not part of the note
+            std::string line = note.substr(at, end - at);
+            at = end + 1;
+            if (line.rfind(delete_line, 0) == 0) {
+                std::string name = line.substr(std::string(delete_line).size());
+                for (auto& f : data_erase_files())
+                    if (name == f) deletions.insert(name);
+            } else {
+                moves.insert(line);
+            }
+        }
+    }
     for (const char* f : files) {
         std::string pending = g.save_path(std::string(f) + ".new");
         if (!eng::file_exists(pending)) continue;
-        bool listed = commit.find(std::string(f) + "\n") != std::string::npos;
-        if (committed && listed) {
+        if (committed && moves.count(f)) {
             // The rename replaces the old file in one step.
             std::string text = eng::read_file(pending);
             if (std::rename(pending.c_str(), g.save_path(f).c_str()) != 0)
@@ -240,6 +268,7 @@ void recover_profile(Game& g) {
             eng::file_delete(pending);
         }
     }
+    for (auto& f : deletions) eng::file_delete(g.save_path(f));
     // Temporary files of writes cut short ("save.ini.new.tmp1234") are litter.
     std::error_code ec;
     std::vector<std::filesystem::path> litter;
@@ -256,7 +285,7 @@ void recover_profile(Game& g) {
     }
     for (auto& p : litter) std::filesystem::remove(p, ec);
     if (committed) {
-        // The moves must be on disk before the commit note goes away.
+        // The moves and deletions must be on disk before the commit note goes away.
         int dir = ::open(g.save_dir().c_str(), O_RDONLY | O_DIRECTORY);
         if (dir >= 0) {
             ::fsync(dir);
@@ -394,10 +423,11 @@ void startup_load(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
 }
 
-void scr_savegame(Game& g) {
+namespace {
+
+// The profile as a save writes it: the new texts of the three files.
+std::vector<PendingFile> profile_texts(Game& g) {
     GameState& s = g.gs;
-    // Finish any interrupted save first, so the files read here are whole.
-    recover_profile(g);
     std::vector<PendingFile> files;
 
     eng::IniFile perm(g.save_path(permanent_file));
@@ -434,9 +464,20 @@ void scr_savegame(Game& g) {
         }
         files.push_back({kill_file, k.text()});
     }
-    commit_files(g, files);
+    return files;
+}
 
+void save_profile(Game& g, const std::vector<std::string>& deletions) {
+    // Finish any interrupted save first, so the files read here are whole.
+    recover_profile(g);
+    commit_files(g, profile_texts(g), deletions);
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
+}
+
+} // namespace
+
+void scr_savegame(Game& g) {
+    save_profile(g, {});
 }
 DW_CALLABLE(scr_savegame);
 
@@ -450,12 +491,19 @@ void run_reset(Game& g) {
     s.maxsword = s.maxaxe = s.maxpotion = s.maxcshield = 0;
     s.skilldec = s.lifeinc = s.shieldinc = s.manainc = 0;
     s.ng = s.lastupgrade = s.critinc = 0;
-    for (const char* f : {"world0.ini", "world1.ini", "world2.ini", "world3.ini", "rewards.ini"})
-        eng::file_delete(g.save_path(f));
-    if (s.life <= 0 || s.retry > 0.5) scr_savegame(g);
-    s.life = 50;
     s.creatmap = KvMap();
-    eng::file_delete(g.save_path(kill_file));
+    // The run's maps, rewards and kill record go in the same unit as the
+    // cleared profile: a game killed half-way starts again either in the old
+    // run, whole, or at the new one, never in a run whose maps are gone.
+    if (s.life <= 0 || s.retry > 0.5) {
+        save_profile(g, new_run_files());
+    } else {
+        // Nothing is saved: the profile on disk is left as it stands, and only
+        // the run's files go (as one unit too).
+        recover_profile(g);
+        commit_files(g, {}, new_run_files());
+    }
+    s.life = 50;
 }
 DW_CALLABLE(run_reset);
 
@@ -473,10 +521,13 @@ const std::vector<std::string>& data_erase_files() {
 }
 
 void delete_new_run_files(Game& g) {
-    for (auto& f : new_run_files()) eng::file_delete(g.save_path(f));
+    recover_profile(g);
+    commit_files(g, {}, new_run_files());
 }
 
 void delete_all_data(Game& g) {
-    recover_profile(g); // a half-finished save must not bring the profile back
-    for (auto& f : data_erase_files()) eng::file_delete(g.save_path(f));
+    // A half-finished save must not bring the profile back; then every file
+    // goes as one unit, finished by the next start if the game is killed.
+    recover_profile(g);
+    commit_files(g, {}, data_erase_files());
 }
