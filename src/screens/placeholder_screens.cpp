@@ -166,16 +166,6 @@ GameScreen cinematic(
         if (g.gs.cinema > 0.5 && g.gs.cinema < 1.5) g.goto_screen("rm_questions");
     });
 
-GameScreen questions(
-    "rm_questions",
-    [](Game& g) {
-        place_page(g, "A question", "Una pregunta", {{"Continue", "Continuar", to("rm_heroes")}});
-    },
-    [](Game& g) {
-        music_gain_to_master(g);
-        if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
-    });
-
 GameScreen heroes(
     "rm_heroes",
     [](Game& g) {
@@ -261,13 +251,6 @@ GameScreen cardsinfo("rm_cardsinfo", [](Game& g) {
 GameScreen config("rm_config", [](Game& g) {
     place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
 });
-
-GameScreen runend(
-    "rm_runend",
-    [](Game& g) {
-        place_page(g, "The run is over", "Fin del viaje", {{"Back", "Volver", to("rm_heroes")}});
-    },
-    [](Game& g) { start_music(g, "m_runend", false); });
 
 GameScreen credits(
     "rm_credits",
