@@ -14,7 +14,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] "
-                 "[--lang en|es] [--developer] [--script FILE]\n";
+                 "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
     return 2;
 }
 
@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
             opt.game.seed = std::uint64_t(s);
         } else if (a == "--lang") {
             if (!value(opt.lang)) return usage();
+        } else if (a == "--ads") {
+            if (!value(opt.game.ads) || (opt.game.ads != "none" && opt.game.ads != "scripted"))
+                return usage();
         } else if (a == "--developer") {
             opt.game.developer = true;
         } else if (a == "--script") {

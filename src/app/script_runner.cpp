@@ -9,6 +9,7 @@
 #include "app/offscreen.h"
 #include "engine/ini.h"
 #include "engine/json.h"
+#include "services/ads.h"
 
 namespace {
 
@@ -242,6 +243,14 @@ std::string ScriptRunner::dump() {
     };
     out += ",\"achievements\":" + raw_list(g.achievement_log);
     out += ",\"analytics\":" + raw_list(g.analytics_log);
+    if (auto* ads = dynamic_cast<ScriptedAds*>(&g.ads())) {
+        eng::Json a;
+        a.begin_array();
+        for (auto& c : ads->calls) a.value(c);
+        a.end_array();
+        ads->calls.clear();
+        out += ",\"ads\":" + a.str();
+    }
     out += "}";
     return out;
 }
@@ -352,6 +361,23 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
             error = "screenshot: could not write " + file;
             return false;
         }
+    } else if (cmd == "ad") {
+        // A reply of the scripted ad network: ad TYPE [LOADED [WIDTH]].
+        auto* ads = dynamic_cast<ScriptedAds*>(&game_->ads());
+        if (!ads) {
+            error = "ad needs the scripted ad network (--ads scripted)";
+            return false;
+        }
+        if (!need(1, 3) || !nums(2, w.size() - 2, v)) return false;
+        AdReply r;
+        r.type = w[1][0] == '"' ? w[1].substr(1) : w[1];
+        r.loaded = w.size() > 2 && v[0] > 0.5;
+        r.width = w.size() > 3 ? v[1] : 0;
+        if (r.type.rfind("rewardedvideo_", 0) == 0) r.id = rewarded_event_id;
+        ads->reply(r);
+    } else if (cmd == "online") {
+        if (!need(1, 1) || !nums(1, 1, v)) return false;
+        device_.is_online = v[0] > 0.5;
     } else if (cmd == "quit") {
         if (!need(0, 0)) return false;
         game_->end_game();

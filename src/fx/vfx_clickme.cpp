@@ -15,11 +15,13 @@ void obj_vfx_clickme::step() {
 }
 
 void obj_vfx_clickme::draw() {
-    game().draw().sprite_ext(picture, frame, x, y, basex + extra, basey + extra, angle, tint,
+    game().draw().sprite_ext(picture, frame, x, y, xscale + extra, yscale + extra, angle, tint,
                              alpha);
 }
 
-void obj_vfx_clickme::global_pressed() {
+void obj_vfx_clickme::pressed() {
+    // Pressing what a pulse points at is the lesson taken: every pulse goes.
+    // A press elsewhere leaves them, so a stray click loses no guidance.
     for (obj_vfx_clickme* p : game().all<obj_vfx_clickme>()) p->destroy();
 }
 
@@ -35,8 +37,9 @@ obj_vfx_clickme& vfx_clickme(Game& g, const eng::Entity* caller, double x, doubl
     p.picture = picture == -1 && caller ? caller->picture : picture;
     p.frame = frame == -1 && caller ? caller->frame : frame;
     p.tint = colour == -1 ? eng::c_black : eng::to_colour(colour);
-    p.basex = xscale;
-    p.basey = yscale;
+    // The resting scale is also the area a press must fall in.
+    p.xscale = xscale;
+    p.yscale = yscale;
     p.depth = depth == -1 ? (caller ? caller->depth + 1 : 0) : depth;
     return p;
 }

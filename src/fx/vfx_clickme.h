@@ -1,7 +1,7 @@
 #pragma once
 // The attention pulse: a copy of a picture that grows and fades every 20
-// frames over a card or button the player should press. A press anywhere
-// removes every pulse on the screen.
+// frames over a card or button the player should press. A press on any
+// pulse removes every pulse on the screen.
 #include "game/game.h"
 
 class obj_vfx_clickme : public GameEntity {
@@ -10,11 +10,10 @@ class obj_vfx_clickme : public GameEntity {
     void create() override;
     void step() override;
     void draw() override;
-    void global_pressed() override;
+    void pressed() override;
     void fields(eng::FieldSink& out) const override;
 
-    double extra = 0; // extra scale of the pulse
-    double basex = 1, basey = 1;
+    double extra = 0; // extra scale of the pulse, on top of its resting xscale and yscale
 };
 
 // Creates a pulse at (x, y). picture -1: the caller's picture; frame -1: the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "services/ads.h"
 #include "services/services.h"
 
 Game::Game(eng::PlatformParts parts, GameOptions options)
@@ -19,6 +20,11 @@ Game::Game(eng::PlatformParts parts, GameOptions options)
     load_pictures();
     services_ = make_local_game_services(*this);
     analytics_ = make_local_analytics(*this);
+    ad_settings_ = std::make_unique<AdSettings>(AdSettings::load(data_ini("services.ini")));
+    if (options_.ads == "scripted")
+        ads_ = std::make_unique<ScriptedAds>();
+    else
+        ads_ = make_no_ads();
 }
 
 Game::~Game() = default;

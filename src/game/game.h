@@ -16,6 +16,8 @@
 
 class GameServices;
 class Analytics;
+class AdNetwork;
+struct AdSettings;
 
 struct GameOptions {
     std::string save_dir; // empty: the desktop's per-user data folder
@@ -23,6 +25,9 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     bool developer = false; // developer keys on the level and information screens
     std::string first_screen = "rm_logo";
+    // The ad network: none on the desktop; "scripted" answers only what the
+    // driver tells it (tests and the driver's `ad` command).
+    std::string ads = "none";
 };
 
 class Game : public eng::Engine {
@@ -54,6 +59,9 @@ class Game : public eng::Engine {
     // The outside services (src/services): achievements and leaderboard, analytics.
     GameServices& services() { return *services_; }
     Analytics& analytics() { return *analytics_; }
+    // The ad network and its unit identifiers and link addresses.
+    AdNetwork& ads() { return *ads_; }
+    const AdSettings& ad_settings() const { return *ad_settings_; }
 
     // Outside-service calls made since the driver last looked, as JSON objects.
     std::vector<std::string> achievement_log;
@@ -68,6 +76,8 @@ class Game : public eng::Engine {
     void load_pictures();
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<AdNetwork> ads_;
+    std::unique_ptr<AdSettings> ad_settings_;
     bool restart_requested_ = false;
     GameOptions options_;
     std::string save_dir_, data_dir_;

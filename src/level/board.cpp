@@ -68,9 +68,19 @@ obj_player* level_hero(Game& g) {
     return g.first<obj_player>();
 }
 
-bool boss_burning(Game& g) {
+bool board_at_rest(Game& g) {
+    obj_player* h = level_hero(g);
+    if (!h || h->mov != -1 || !h->at_rest()) return false;
     for (obj_card* c : g.all<obj_card>())
-        if (c->burn > 0.5) return true;
+        if (c->die < 0.5 && (c->mov != 2 || !c->at_rest())) return false;
+    return true;
+}
+
+bool boss_burning(Game& g) {
+    // A boss that died this frame starts burning on its next step; a click
+    // in between waits as well, or the board would close up over its place.
+    for (obj_card* c : g.all<obj_card>())
+        if (c->burn > 0.5 || (c->die > 0.5 && c->is_boss())) return true;
     return false;
 }
 

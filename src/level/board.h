@@ -48,7 +48,12 @@ bool is_boss_card(double card);
 
 // The hero of the level screen, or null.
 obj_player* level_hero(Game& g);
-// Whether a boss is burning away (taps and presses wait for it).
+// The hero on the board and every live card on its place, none flying in or
+// sliding: the only state in which a tap may move the board, since closing up
+// works from the places where the hero and the cards stand.
+bool board_at_rest(Game& g);
+// Whether a boss is burning away, or has died and is about to (taps and
+// presses wait for it).
 bool boss_burning(Game& g);
 // Health above 0: dying cards still pay and count.
 bool hero_alive(Game& g);

@@ -30,9 +30,24 @@ bool BoardPiece::slide_axis(double& pos, double go, double& act) {
     return false;
 }
 
-void BoardPiece::snap_slide() {
-    if (xgo != xgoact) x = xgo;
-    if (ygo != ygoact) y = ygo;
+BoardPiece::Snapped BoardPiece::snap_slide() {
+    // The slide is finished, not only shown finished: the place it left is
+    // recorded as well, so a tap in the same frame closes the board up from
+    // where the piece really stands.
+    Snapped done;
+    if (xgo != xgoact) {
+        x = xgoact = xgo;
+        done.x = true;
+    }
+    if (ygo != ygoact) {
+        y = ygoact = ygo;
+        done.y = true;
+    }
+    return done;
+}
+
+bool BoardPiece::at_rest() const {
+    return x == xgo && y == ygo && x == xgoact && y == ygoact;
 }
 
 CardLook BoardPiece::look() const {

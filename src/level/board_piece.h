@@ -18,6 +18,8 @@ class BoardPiece : public GameEntity, public CardData {
     }
     void advance_tint();
     double blended_tint() const;
+    // Standing on its place, with no slide under way.
+    bool at_rest() const;
     // Adds the catalogue data and the fields every piece has to a driver dump.
     void piece_fields(eng::FieldSink& out) const;
 
@@ -33,8 +35,12 @@ class BoardPiece : public GameEntity, public CardData {
     // One frame of a slide along x or y; true on the frame it arrives.
     bool slide_x() { return slide_axis(x, xgo, xgoact); }
     bool slide_y() { return slide_axis(y, ygo, ygoact); }
-    // A press hurries a slide: the piece jumps to its target.
-    void snap_slide();
+    // A press hurries a slide: the piece jumps to its target and the slide
+    // ends there, as if it had run its course. Tells which axes it finished.
+    struct Snapped {
+        bool x = false, y = false;
+    };
+    Snapped snap_slide();
     // The look shared by the hero and the cards: place, scale, picture, tint and back.
     CardLook look() const;
 

@@ -69,7 +69,9 @@ void tutorial_force_card(Game& g, obj_card& c) {
         c.card = double(g.random().choose({81, 82}));
         card_stats(g, c);
         c.color = 12632256;
-        pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board);
+        // A card of the small board's outer columns has already removed
+        // itself: its empty slot gets no pulse.
+        if (c.alive()) pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board);
     }
 }
 

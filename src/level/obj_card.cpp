@@ -257,32 +257,8 @@ void obj_card::land() {
 void obj_card::step_dying() {
     Game& g = game();
     GameState& s = gs();
-    const bool alive_hero = hero_alive(g);
 
-    if (is_weapon(*this) && !weapon_credited && alive_hero) {
-        weapon_credited = true;
-        for (int a : {20, 21, 22}) achievement_increment(g, a, caption);
-    }
-    if (is_creature(*this) && !kill_registered && alive_hero) {
-        kill_registered = true;
-        s.creatdie = 1;
-        s.convo += 1;
-        if (s.convo > 1) g.audio().play("s_convo", false, 1, 0.4 + 0.1 * s.convo);
-        s.creatmap[std::to_string((long long)s.creatkill)] = card;
-        s.creatkill += 1;
-        for (int a : {11, 12, 13, 14}) achievement_increment(g, a, 1);
-    }
-    // The combo breaks on any card that is not a kill; a weapon breaks it
-    // only when no creature has died since the last card landed.
-    if (alive_hero && !combo_checked) {
-        if (!is_creature(*this) && !is_weapon(*this)) {
-            combo_checked = true;
-            s.convo = 0;
-        } else if (is_weapon(*this) && xscale > -0.5 && s.creatdie < 0.5) {
-            combo_checked = true;
-            s.convo = 0;
-        }
-    }
+    book_death();
     if (is_boss()) {
         if (!boss_died) {
             boss_died = true;
@@ -309,14 +285,44 @@ void obj_card::step_dying() {
         }
         return;
     }
-    if (!counted && alive_hero && s.bossdie == 1) {
-        counted = true;
-        s.cardscore = std::min(s.cardsleft, s.cardscore + 1); // never past the quota
-    }
     // Turning back, then gone.
     xscale = std::min(0.0, xscale + (card == 217 ? 0.02 : 0.1));
     yscale = -xscale;
     if (xscale >= -tol) remove_dead();
+}
+
+void obj_card::book_death() {
+    Game& g = game();
+    GameState& s = gs();
+    if (!hero_alive(g)) return;
+    if (is_weapon(*this) && !weapon_credited) {
+        weapon_credited = true;
+        for (int a : {20, 21, 22}) achievement_increment(g, a, caption);
+    }
+    if (is_creature(*this) && !kill_registered) {
+        kill_registered = true;
+        s.creatdie = 1;
+        s.convo += 1;
+        if (s.convo > 1) g.audio().play("s_convo", false, 1, 0.4 + 0.1 * s.convo);
+        s.creatmap[std::to_string((long long)s.creatkill)] = card;
+        s.creatkill += 1;
+        for (int a : {11, 12, 13, 14}) achievement_increment(g, a, 1);
+    }
+    // The combo breaks on any card that is not a kill; a weapon breaks it
+    // only when no creature has died since the last card landed.
+    if (!combo_checked) {
+        if (!is_creature(*this) && !is_weapon(*this)) {
+            combo_checked = true;
+            s.convo = 0;
+        } else if (is_weapon(*this) && xscale > -0.5 && s.creatdie < 0.5) {
+            combo_checked = true;
+            s.convo = 0;
+        }
+    }
+    if (!is_boss() && !counted && s.bossdie == 1) {
+        counted = true;
+        s.cardscore = std::min(s.cardsleft, s.cardscore + 1); // never past the quota
+    }
 }
 
 void obj_card::remove_dead() {
@@ -362,9 +368,14 @@ void obj_card::global_pressed() {
     if (boss_burning(g) || s.gamestarted < 0.5) return;
     obj_player* h = level_hero(g);
     if (h && h->x != h->xgo && h->y != h->ygo) return;
-    // A press hurries the board along.
+    // A press hurries the board along. A card that died this very frame has
+    // not been booked yet: its kill, its share of the quota and the combo
+    // are settled before it goes.
     if (die > 0.5) {
-        if (hero_alive(g) && !is_boss()) remove_dead();
+        if (hero_alive(g) && !is_boss()) {
+            book_death();
+            remove_dead();
+        }
         return;
     }
     if (mov == 1 && s.skill == 0) {
@@ -399,9 +410,12 @@ void obj_card::released() {
     bool use_skill = false;
     if (busy) {
         if (s.skill == 0) g.audio().play("s_error", false, 1, 1);
-    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero() && mov == 2) {
-        // A card still flying in is not on the board yet: the hero would
-        // step off the grid after it.
+    } else if (s.canclick == 1 && !board_at_rest(g)) {
+        // A move or a skill while a card flies in or the hero or a card still
+        // slides would close the board up from the wrong places. A press in
+        // the same frame hurries everything to rest first, so a quick click
+        // still counts.
+    } else if (s.canclick == 1 && s.skill == 0 && h && next_to_hero()) {
         open_from_tap(*h);
     } else if (s.skill != 0 && s.canclick == 1) {
         if (die < 0.5 && col2 == 65280)

@@ -39,6 +39,9 @@ class obj_card : public BoardPiece {
   private:
     void step_alive();
     void step_dying();
+    // The once-only bookkeeping of a card that has died: weapon credit, the
+    // kill record and combo, the combo break and the quota count.
+    void book_death();
     void land();
     void remove_dead();
     void open_from_tap(class obj_player& hero);

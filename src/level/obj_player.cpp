@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "fx/pickups.h"
 #include "fx/vfx_lasting.h"
@@ -179,8 +180,8 @@ void obj_player::step() {
         if (mov == -1) xscale = std::max(-1.0, xscale - 0.1);
     }
     if (mov == -1) {
-        if (slide_x()) warm_by_campfires(g, *this, true);
-        if (slide_y()) warm_by_campfires(g, *this, false);
+        if (slide_x() || std::exchange(hurried_x_, false)) warm_by_campfires(g, *this, true);
+        if (slide_y() || std::exchange(hurried_y_, false)) warm_by_campfires(g, *this, false);
     }
 
     // The level has ended: the hero turns back, then the outcome is decided.
@@ -299,7 +300,10 @@ void obj_player::global_released() {
 
 void obj_player::global_pressed() {
     if (gs().gamestarted < 0.5 || mov != -1) return;
-    snap_slide();
+    // A hurried move still ends as a move does: the campfires beside warm the hero.
+    const Snapped done = snap_slide();
+    hurried_x_ |= done.x;
+    hurried_y_ |= done.y;
 }
 
 bool obj_player::hit(double px, double py) const {

@@ -30,6 +30,9 @@ class obj_player : public BoardPiece {
     void decide_outcome();
     void developer_keys();
     bool decided_ = false;
+    // A move a press hurried to its end; the campfires warm the hero on its
+    // next step, before health is held to its maximum, as after any move.
+    bool hurried_x_ = false, hurried_y_ = false;
 };
 
 // Raised maximum: base plus its percentage bonus, rounded to the nearest whole number.

@@ -147,25 +147,6 @@ void rewards_start(Game& g) {
 
 // ---- the screens
 
-GameScreen cinematic(
-    "rm_cinematic",
-    [](Game& g) {
-        place_page(g, "The story", "La historia",
-                   {{"Continue", "Continuar", [](Game& g) -> std::string {
-                         if (g.gs.cinema > 1.5) {
-                             g.gs.cinema = 1;
-                             return g.gs.world >= 3 ? "rm_credits" : "rm_levels";
-                         }
-                         return "rm_questions";
-                     }}});
-    },
-    [](Game& g) {
-        start_music(g, "m_logo");
-        engagement(g);
-        // The opening story is shown once; later starts go on at once.
-        if (g.gs.cinema > 0.5 && g.gs.cinema < 1.5) g.goto_screen("rm_questions");
-    });
-
 GameScreen heroes(
     "rm_heroes",
     [](Game& g) {

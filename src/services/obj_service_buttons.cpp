@@ -5,6 +5,7 @@
 #include "fx/draw_text_outline.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
+#include "services/rating_prompt.h"
 #include "services/services.h"
 
 namespace {
@@ -91,6 +92,7 @@ void obj_gplogin::released() {
 
 void obj_ach::create() {
     picture = engine().pictures().number("spr_ach");
+    ask_rating(game());
 }
 
 void obj_ach::released() {

@@ -40,7 +40,7 @@ TEST(Cues, OneShotEffectsPlayTheirSoundAndEnd) {
     EXPECT_FALSE(g.exists<obj_vfx_shield>()) << "fades out in 20 frames";
 }
 
-TEST(Cues, PulseRepeatsEveryTwentyFramesAndAPressRemovesAll) {
+TEST(Cues, PulseRepeatsEveryTwentyFramesAndAPressOnOneRemovesAll) {
     auto r = runner();
     Game& g = r->game();
     auto& p = vfx_clickme(g, nullptr, 200, 200, g.pictures().number("spr_coin"), 0, -1, 1, 1, 5);
@@ -52,6 +52,8 @@ TEST(Cues, PulseRepeatsEveryTwentyFramesAndAPressRemovesAll) {
     EXPECT_NEAR(p.extra, 0, 1e-9);
     EXPECT_NEAR(p.alpha, 1, 1e-9);
     r->tap(800, 800);
+    EXPECT_EQ(g.count<obj_vfx_clickme>(), 2) << "a stray press keeps the guidance";
+    r->tap(200, 200);
     EXPECT_EQ(g.count<obj_vfx_clickme>(), 0);
 }
 

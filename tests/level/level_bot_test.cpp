@@ -1,7 +1,9 @@
 // The random-tap bot: plays many levels of every mode, tapping a random
 // neighbour of the hero whenever the board accepts a tap (and now and then a
-// card that is not a neighbour, or a press anywhere to hurry the board), and
-// checks the board's invariants all along.
+// card that is not a neighbour, or a press anywhere to hurry the board, or a
+// click whose press and release fall in one frame while the board is still
+// moving), and checks the board's invariants all along: after every move
+// each place of the grid holds exactly one card.
 #include <cstdlib>
 
 #include "moves_fixture.h"
@@ -46,6 +48,15 @@ void check_board(Game& g, const char* when, int level_no) {
     ASSERT_LE(s.life, raised(s.maxlife, s.ring[1] + s.lifeinc + s.lifeevent)) << when;
     ASSERT_GE(s.life, 0) << when;
     ASSERT_LE(s.shield, raised(s.maxshield, s.ring[2] + s.shieldinc + s.shieldevent)) << when;
+}
+
+// A click whose press and release fall in one frame, as a fast click or a
+// frame hitch gives them.
+void quick_click(ScriptRunner& r, double x, double y) {
+    r.game().input().pointer_move(x, y);
+    r.game().input().button_down(eng::Button::primary);
+    r.game().input().button_up(eng::Button::primary);
+    r.frames(1);
 }
 
 void play(int levels, std::uint64_t seed, BotReport& rep) {
@@ -100,19 +111,44 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
                     next[std::size_t(rnd.irandom_range(0, (long long)next.size() - 1))];
                 if (!other.empty() && rnd.irandom_range(0, 9) == 0)
                     pick = other[std::size_t(rnd.irandom_range(0, (long long)other.size() - 1))];
-                r.tap(pick->x, pick->y);
+                if (rnd.irandom_range(0, 3) == 0) {
+                    quick_click(r, pick->x, pick->y);
+                    frames += 1;
+                } else {
+                    r.tap(pick->x, pick->y);
+                    frames += 2;
+                }
                 ++rep.moves;
-                frames += 2;
-            } else if (rnd.irandom_range(0, 1) == 0) {
+            } else if (const long long roll = rnd.irandom_range(0, 3); roll == 0) {
                 // An impatient press between two rows of cards hurries the board along.
                 r.tap(double(rnd.irandom_range(40, 920)), 480);
                 frames += 2;
+            } else if (roll == 1 && h && h->mov == -1) {
+                // A quick click on a card beside where the hero is bound,
+                // while the hero or the cards are still on their way.
+                std::vector<obj_card*> near;
+                for (obj_card* c : g.all<obj_card>())
+                    if (c->die < 0.5 && std::hypot(c->xgo - h->xgo, c->ygo - h->ygo) <= 258)
+                        near.push_back(c);
+                if (!near.empty()) {
+                    obj_card* c =
+                        near[std::size_t(rnd.irandom_range(0, (long long)near.size() - 1))];
+                    quick_click(r, c->x, c->y);
+                } else {
+                    r.frames(1);
+                }
+                ++frames;
             } else {
                 r.frames(1);
                 ++frames;
             }
             ASSERT_GE(s.coins, 0);
             ASSERT_LE(s.cardscore, s.cardsleft);
+            if (g.screen() == "rm_play" && s.life > 0) {
+                const std::string fault = board_places_fault(g);
+                ASSERT_EQ(fault, "")
+                    << "level " << lv << " (mode " << su.mode << "), frame " << frames;
+            }
         }
         rep.frames += frames;
         if (frames >= limit) {

@@ -200,6 +200,50 @@ inline bool boss_dying(Game& g) {
     return false;
 }
 
+// What is wrong with the board's places, or "" when nothing is: every place
+// of the grid but the one the hero is bound for holds exactly one card that
+// is bound for it (a dying boss keeps its place until its replacement comes).
+// Cards in flight or sliding count at their destination, so this holds in
+// every frame, not only on a settled board.
+inline std::string board_places_fault(Game& g) {
+    const GameState& s = g.gs;
+    obj_player* h = hero(g);
+    if (!h || h->mov != -1) return "";
+    const bool big = s.biggame > 0.5;
+    const int cols = big ? 5 : 3;
+    const double first_x = big ? 32 : 256;
+    int held[5][3] = {};
+    auto place_of = [&](double x, double y, int& col, int& row) {
+        col = int(std::lround((x - s.cardsx - first_x) / 224));
+        row = int(std::lround((y - 352) / 256));
+        return col >= 0 && col < cols && row >= 0 && row < 3 &&
+               std::fabs(x - s.cardsx - first_x - 224 * col) < 1 &&
+               std::fabs(y - 352 - 256 * row) < 1;
+    };
+    std::ostringstream out;
+    int hc = 0, hr = 0;
+    if (!place_of(h->xgo, h->ygo, hc, hr)) {
+        out << "hero bound off the grid for " << h->xgo << "," << h->ygo;
+        return out.str();
+    }
+    held[hc][hr] += 1;
+    for (obj_card* c : g.all<obj_card>()) {
+        if (c->die > 0.5 && !c->is_boss()) continue;
+        int col = 0, row = 0;
+        if (!place_of(c->xgo, c->ygo, col, row)) {
+            out << "card " << c->card << " bound off the grid for " << c->xgo << "," << c->ygo;
+            return out.str();
+        }
+        held[col][row] += 1;
+    }
+    for (int col = 0; col < cols; ++col)
+        for (int row = 0; row < 3; ++row)
+            if (held[col][row] != 1)
+                out << "place " << first_x + 224 * col << "," << 352 + 256 * row << " holds "
+                    << held[col][row] << "; ";
+    return out.str();
+}
+
 // The board would accept a tap on a card now.
 inline bool accepts_tap(Game& g) {
     const GameState& s = g.gs;

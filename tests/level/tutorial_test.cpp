@@ -33,3 +33,26 @@ TEST_F(Level, TutorialTapsMoveTheStepAndPlacePulses) {
         EXPECT_EQ(s().life == s().maxlife, k.heals) << k.from;
     }
 }
+
+// The weapon lesson marks the cards it forces. On the small board the cards
+// meant for the outer columns remove themselves at once and must leave no
+// pulse over the empty slots.
+TEST_F(Level, WeaponLessonMarksOnlyCardsThatStayOnTheBoard) {
+    for (bool big : {false, true}) {
+        make(big ? "weapons_wide" : "weapons_small");
+        open([big](GameState& st) {
+            st.tutorial = 32;
+            st.biggame = big ? 1 : 0;
+        });
+        wait_for_play();
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        EXPECT_FALSE(pulses.empty()) << "the lesson points at its weapons, big " << big;
+        for (obj_vfx_clickme* p : pulses) {
+            bool on_card = false;
+            for (obj_card* c : g().all<obj_card>())
+                on_card |= std::abs(c->x - p->x) < 1 && std::abs(c->y - p->y) < 1;
+            EXPECT_TRUE(on_card) << "pulse over an empty place " << p->x << "," << p->y << ", big "
+                                 << big;
+        }
+    }
+}

@@ -80,3 +80,19 @@ TEST(Device, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(sdl::openable_url("--help"));
     EXPECT_FALSE(sdl::openable_url("https://a\nb"));
 }
+
+TEST(Device, OnlineMeansADefaultRouteOutsideTheLoopback) {
+    const char* head = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\n";
+    struct {
+        std::string table;
+        bool online;
+    } cases[] = {
+        {std::string(head) + "eth0\t00000000\t0100A8C0\t0003\t0\t0\t100\t00000000\n", true},
+        {std::string(head) + "eth0\t0000A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", false},
+        {std::string(head) + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", false},
+        {head, false},
+        {"", false},
+        {"garbage\n\x01\x02\n", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sdl::has_default_route(c.table), c.online) << c.table;
+}

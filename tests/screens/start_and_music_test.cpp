@@ -60,7 +60,12 @@ TEST(StartButton, FirstStartGoesThroughStoryQuestionAndHeroes) {
     r->tap(480, 900);
     r->frames(25);
     EXPECT_EQ(g.screen(), "rm_cinematic");
-    r->tap(480, 800); // the page's continue button
+    // The opening story: the title and its zoom, then five pages turned by taps.
+    r->frames(200);
+    for (int page = 0; page < 5; ++page) {
+        r->tap(480, 640);
+        r->frames(20);
+    }
     r->frames(25);
     EXPECT_EQ(g.screen(), "rm_questions");
     r->tap(480, 800);

@@ -1,4 +1,5 @@
 // Skill buttons and the eighteen skills, played on a real level board.
+#include "level/moves_fixture.h"
 #include "skill_fixture.h"
 #include "skills/card_skills.h"
 
@@ -217,6 +218,25 @@ TEST(Assassin, SwapTradesPlacesWithoutOpening) {
     EXPECT_EQ(potion.die, 0);
     EXPECT_EQ(b.s().life, 100);
     EXPECT_EQ(b.s().cardscore, score);
+}
+
+// The swap leaves taps open while the hero slides: a click whose press and
+// release fall in one frame then must still close up from the hero's new place.
+TEST(Assassin, QuickClickDuringTheSwapKeepsOneCardPerPlace) {
+    Board b("assassin_quick");
+    b.open("spr_assasin");
+    b.s().mana = 10;
+    b.use_skill(2, left_x, hy);
+    b.r.frames(1);
+    ASSERT_NE(b.hero().x, left_x) << "the hero is no longer sliding";
+    b.run("press " + std::to_string(int(left_x)) + " " + std::to_string(int(up_y)));
+    b.run("release " + std::to_string(int(left_x)) + " " + std::to_string(int(up_y)));
+    b.r.frames(1);
+    EXPECT_EQ(moves_test::board_places_fault(b.g()), "");
+    b.settle(120);
+    EXPECT_EQ(moves_test::board_places_fault(b.g()), "");
+    EXPECT_EQ(b.hero().x, left_x);
+    EXPECT_EQ(b.hero().y, up_y);
 }
 
 TEST(Assassin, ManaStrikeSpendsAllTheMana) {

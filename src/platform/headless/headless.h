@@ -40,6 +40,7 @@ class FixedDevice : public eng::Device {
     eng::ClockTime time;
     double area_w = 960, area_h = 1280;
     std::vector<std::string> opened_urls;
+    bool is_online = false;
 
     std::string language() const override { return lang; }
     eng::ClockTime clock() const override { return time; }
@@ -54,6 +55,7 @@ class FixedDevice : public eng::Device {
         window_h = wh;
     }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    bool online() const override { return is_online; }
     double surface_w = 960, surface_h = 1280, window_w = 960, window_h = 1280;
 };
 

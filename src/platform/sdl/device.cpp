@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace sdl {
 
@@ -59,6 +62,25 @@ void Device::fit_canvas(double w, double h, double ww, double wh, bool centre) {
     window_w = std::max(1.0, ww);
     window_h = std::max(1.0, wh);
     centred = centre;
+}
+
+bool has_default_route(const std::string& route_table) {
+    std::istringstream in(route_table);
+    std::string line;
+    std::getline(in, line); // the column names
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string iface, dest;
+        if (!(f >> iface >> dest)) continue;
+        if (dest == "00000000" && iface != "lo") return true;
+    }
+    return false;
+}
+
+bool Device::online() const {
+    std::ifstream in("/proc/net/route");
+    std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return has_default_route(table.substr(0, 1 << 16));
 }
 
 void Device::open_url(const std::string& url) {

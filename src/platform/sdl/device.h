@@ -14,6 +14,10 @@ std::string language_from_locale(const std::string& locale);
 std::string desktop_locale();
 // Only plain web addresses are handed to the opener.
 bool openable_url(const std::string& url);
+// Whether a routing table (the text of /proc/net/route) has a default route
+// through an interface other than the loopback: the desktop's sign that it
+// is online, read without sending anything.
+bool has_default_route(const std::string& route_table);
 
 class Device : public eng::Device {
   public:
@@ -22,6 +26,7 @@ class Device : public eng::Device {
     void display_area(double& w, double& h) const override;
     void fit_canvas(double w, double h, double ww, double wh, bool centre) override;
     void open_url(const std::string& url) override;
+    bool online() const override;
 
     // Set by the window every frame: its drawable size.
     double area_w = 960, area_h = 1280;
