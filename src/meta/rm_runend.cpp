@@ -43,7 +43,7 @@ void place(Game& g) {
     g.place<obj_control>(0, 0); // keeps the canvas fitted to the window
     g.place<obj_runendback>(0, 0);
     g.place<obj_runend>(obj_runend::placed_x, obj_runend::placed_y);
-    g.place<obj_coin>(58, 64);
+    g.place<obj_coin>(760, 64); // top right: the back button takes the top left
 #ifdef RUNEND_HAS_BACK
     auto& back = g.place<obj_back>(480, 1180);
     back.action = runend_back;
