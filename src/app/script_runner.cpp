@@ -315,6 +315,14 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
         in.button_down(eng::Button::secondary);
         frames(1);
         in.button_up(eng::Button::secondary);
+    } else if (cmd == "wheel") {
+        if (!need(1, 1) || !nums(1, 1, v)) return false;
+        if (std::fabs(v[0]) > 1000) {
+            error = "wheel takes at most 1000 notches";
+            return false;
+        }
+        in.wheel(v[0]);
+        frames(1);
     } else if (cmd == "key") {
         if (!need(1, 1)) return false;
         eng::Key k;

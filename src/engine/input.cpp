@@ -27,7 +27,13 @@ void Input::key_up(Key k) {
     kraw_[int(k)] = false;
 }
 
+void Input::wheel(double n) {
+    pend_wheel_ += n;
+}
+
 void Input::latch() {
+    wheel_ = pend_wheel_;
+    pend_wheel_ = 0;
     // A press and release inside one frame still count as both edges, so a
     // quick tap is never lost.
     for (int i = 0; i < nb; ++i) {

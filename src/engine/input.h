@@ -18,6 +18,8 @@ class Input {
     void button_up(Button b);
     void key_down(Key k);
     void key_up(Key k);
+    // The mouse wheel turned by n notches (positive away from the player).
+    void wheel(double n);
 
     // Turns the events since the last frame into this frame's edges.
     void latch();
@@ -30,10 +32,13 @@ class Input {
     bool key_held(Key k) const { return kheld_[int(k)]; }
     bool key_pressed(Key k) const { return kpressed_[int(k)]; }
     bool key_released(Key k) const { return kreleased_[int(k)]; }
+    // Wheel notches turned since the last frame.
+    double wheel_turned() const { return wheel_; }
 
   private:
     static constexpr int nb = int(Button::count), nk = int(Key::count);
     double x_ = -1000, y_ = -1000;
+    double wheel_ = 0, pend_wheel_ = 0;
     std::array<bool, nb> held_{}, pressed_{}, released_{}, pend_down_{}, pend_up_{}, raw_{};
     std::array<bool, nk> kheld_{}, kpressed_{}, kreleased_{}, kpend_down_{}, kpend_up_{}, kraw_{};
 };

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/deck.h"
 #include "engine/screen.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
@@ -16,7 +15,6 @@
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
-#include "services/obj_service_buttons.h"
 #include "services/services.h"
 #include "state/profile.h"
 
@@ -116,25 +114,6 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
     }
 }
 
-// Until the map is built: the first level of the act not yet won, on a
-// 9-card board of the plain mode, set up as entering its node would.
-std::string enter_next_level(Game& g) {
-    GameState& s = g.gs;
-    double base = 14 * std::floor(s.world) + 56 * std::floor(s.ng);
-    int n = 1;
-    while (n < 14 && s.levelcomplete[base + n] > 0.5) ++n;
-    s.level = base + n;
-    s.bossp = 0;
-    s.bonus = 0;
-    s.biggame = 0;
-    s.cleft = 1;
-    s.epow = 1;
-    s.nextcard = double(g.random().irandom_range(0, 12));
-    cards_deck(g);
-    scr_deckmaker(g);
-    return "rm_play";
-}
-
 void engagement(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
 }
@@ -160,27 +139,6 @@ GameScreen heroes(
             g.goto_screen("rm_levels");
         else if (g.gs.load < 0.5)
             run_reset(g);
-        engagement(g);
-    });
-
-GameScreen levels(
-    "rm_levels",
-    [](Game& g) {
-        place_page(g, "The map", "El mapa",
-                   {{"Enter a level", "Entrar a un nivel", enter_next_level, true},
-                    {"Collection", "Colección", to("rm_cardsinfo")},
-                    {"Options", "Opciones", to("rm_config")}});
-        g.place<obj_gplogin>(660, 1190);
-        g.place<obj_lead>(770, 1190);
-        g.place<obj_ach>(880, 1190);
-    },
-    [](Game& g) {
-        start_music(g, "m_menu");
-        GameState& s = g.gs;
-        s.cinema = 1;
-        scr_savegame(g);
-        s.load = 0;
-        s.options = 0;
         engagement(g);
     });
 

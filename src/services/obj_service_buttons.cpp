@@ -111,7 +111,7 @@ void obj_ach::draw() {
     d.valign = eng::VAlign::middle;
     d.colour = eng::c_white;
     d.alpha = 0.8;
-    d.text(32, 1220, game_version);
+    d.text(24, 1264, game_version); // the bottom-left corner, under the map's buttons
 }
 
 std::string obj_ach::notice_text() const {

@@ -41,12 +41,9 @@ AdReply reply(const std::string& type, bool loaded = false, double width = 0) {
     return r;
 }
 
-// A map-like screen to open ads on: the real map's start code calls these.
+// The map screen, whose start code opens its ads.
 void open_map_ads(ScriptRunner& r) {
-    Game& g = r.game();
-    g.goto_screen_now("rm_levels");
-    ads_map_opened(g);
-    place_map_ads(g);
+    r.game().goto_screen_now("rm_levels");
     r.frames(1);
 }
 

@@ -162,6 +162,14 @@ bool Window::pump(eng::Input& in) {
                 in.button_up(b);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            // Notches away from the player are positive, whatever the desktop's
+            // natural-scrolling setting flips.
+            double n = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) n = -n;
+            if (n != 0) in.wheel(n);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
