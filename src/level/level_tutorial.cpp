@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/card_data.h"
+#include "fx/obj_vfx_pointer.h"
 #include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_oneshot.h"
@@ -42,6 +43,12 @@ void pulse_on_quota(Game& g, double colour) {
 void pulse_on_pile(Game& g) {
     if (obj_cardsleft* p = g.first<obj_cardsleft>())
         pulse(g, p->x, p->y, "spr_cardback", 16777215, 0.5);
+}
+
+// "There are three card colours": the pulse and the pointing hand on the pile.
+void point_at_pile(Game& g) {
+    pulse_on_pile(g);
+    if (obj_cardsleft* p = g.first<obj_cardsleft>()) show_pointer(g, p->x, p->y - 40);
 }
 
 void heal_fully(Game& g) {
@@ -108,7 +115,7 @@ void unlock_tutorial_done(Game& g) {
 
 constexpr TapLesson tap_lessons[] = {
     {5, false, false, nullptr},         {7, true, false, mark_quota_yellow},
-    {8, true, false, nullptr},          {10, true, true, pulse_on_pile},
+    {8, true, false, nullptr},          {10, true, true, point_at_pile},
     {11, false, false, nullptr},        {12, true, false, mark_bad_count},
     {13, true, false, mark_good_count}, {14, true, false, mark_quota_cyan},
     {15, true, true, pulse_on_pile},    {20, false, false, mark_mana},
@@ -127,6 +134,8 @@ void tutorial_card_released(Game& g, obj_card& c) {
         if (s.tutorial != l.step) continue;
         if (l.clears) tutorial_clear(g);
         s.tutorial = l.step + 1;
+        // The hand on the pile goes with the pulses once the colours are told.
+        if (s.tutorial == 13) remove_pointers(g);
         if (l.heals) heal_fully(g);
         if (l.mark) l.mark(g);
         return;

@@ -21,6 +21,7 @@
 #include "level/obj_manacap.h"
 #include "level/obj_nocard.h"
 #include "level/obj_player.h"
+#include "level/obj_tutocap.h"
 #include "screens/obj_control.h"
 #include "skills/skill_bar.h"
 
@@ -51,6 +52,7 @@ void place_level(Game& g) {
     g.place<obj_manacap>(480, 1034);
     g.place<obj_coin>(58, 204);
     g.place<obj_convcap>(board::centre_x, board::centre_y);
+    g.place<obj_tutocap>(480, 212);
     place_skill_bar(g);
     for (double x : {columns[0], columns[4]})
         for (double y : rows) g.place<obj_nocard>(x, y);

@@ -124,7 +124,8 @@ void obj_cardsopened::draw() {
         d.font = "fnt_coins";
         d.colour = eng::c_white;
         d.halign = eng::HAlign::left;
-        draw_text_outline(g, bx - 8, by + 74, "+" + std::to_string(bonus_for(counted)), 3,
+        draw_text_outline(g, bx - 8, by + 74,
+                          std::string("+").append(std::to_string(bonus_for(counted))), 3,
                           eng::make_colour_rgb(30, 20, 10), 10);
         d.halign = eng::HAlign::centre;
     }

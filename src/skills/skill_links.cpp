@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "fx/obj_vfx_pointer.h"
 #include "fx/pickups.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
@@ -88,8 +89,12 @@ void clear_pulses(Game& g) {
     for (auto* p : g.all<obj_vfx_clickme>()) p->destroy();
 }
 
-void tutorial_pointer(Game&, double, double) {}
-void remove_tutorial_pointer(Game&) {}
+void tutorial_pointer(Game& g, double x, double y) {
+    show_pointer(g, x, y);
+}
+void remove_tutorial_pointer(Game& g) {
+    remove_pointers(g);
+}
 
 void item_flash(Game& g, double x, double y, eng::Colour tint) {
     g.create<obj_vfx_itemanim>(x, y).tint = tint;

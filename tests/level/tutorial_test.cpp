@@ -1,7 +1,11 @@
 // The tutorial's hooks on the board.
 #include "level_fixture.h"
 
+#include <algorithm>
+
+#include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
+#include "level/obj_tutocap.h"
 
 using level_test::Level;
 
@@ -32,6 +36,83 @@ TEST_F(Level, TutorialTapsMoveTheStepAndPlacePulses) {
         EXPECT_EQ(s().tutorial, k.to) << k.from;
         EXPECT_EQ(s().life == s().maxlife, k.heals) << k.from;
     }
+}
+
+TEST_F(Level, CaptionShowsTheStepsHintThenNamesTheLevel) {
+    struct Case {
+        double step, bonus, bossp;
+        const char* lang;
+        bool touch;
+        const char* text; // "" nothing
+    } cases[] = {
+        {1, 0, 0, "en", false, ""},
+        {5, 0, 0, "en", false, "Click a card next to the hero#to step onto it"},
+        {5, 0, 0, "en", true, "Tap a card next to the hero#to step onto it"},
+        {5, 0, 0, "es", true, "Toca una carta junto al héroe#para avanzar sobre ella"},
+        {22, 0, 0, "en", false, "Click a skill to arm it"},
+        {13, 0, 0, "es", false, "Las cartas rojas son criaturas y trampas:#te hacen daño"},
+        {35, 0, 0, "en", false, "Level: 1"},
+        {35, 0, 0, "es", false, "Nivel: 1"},
+        {35, 1, 0, "es", false, "Bonus"},
+        {35, 0, 1, "en", false, "Bossfight"},
+        {35, 0, 1, "es", false, "Batalla contra jefe"},
+    };
+    for (const Case& k : cases) {
+        play("tutocap");
+        s().level = 1;
+        s().tutorial = k.step;
+        s().bonus = k.bonus;
+        s().bossp = k.bossp;
+        s().lang = std::string(k.lang) == "en" ? 1 : 0;
+        r->device().is_android = k.touch;
+        obj_tutocap* c = g().first<obj_tutocap>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->text(), k.text) << k.step << " " << k.lang;
+        s().pause = 1;
+        EXPECT_EQ(c->text(), "") << "nothing is written while paused";
+        s().pause = 0;
+    }
+}
+
+TEST_F(Level, EveryHintedStepHasBothLanguages) {
+    make("tutohints");
+    for (int step :
+         {5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 32, 33, 34})
+        for (double lang : {1.0, 0.0}) {
+            s().lang = lang;
+            EXPECT_FALSE(tutorial_hint(g(), step, false).empty()) << step << " " << lang;
+        }
+}
+
+TEST_F(Level, CaptionBreathesDuringTheTutorialAndRestsAfter) {
+    play("tutobreath");
+    s().tutorial = 7;
+    obj_tutocap* c = g().first<obj_tutocap>();
+    double lowest = 2, highest = -1;
+    for (int i = 0; i < 140; ++i) {
+        r->frames(1);
+        lowest = std::min(lowest, c->textalpha);
+        highest = std::max(highest, c->textalpha);
+    }
+    EXPECT_NEAR(lowest, 0, 1e-9);
+    EXPECT_NEAR(highest, 1.3, 1e-9);
+    s().tutorial = 35;
+    r->frames(1);
+    EXPECT_EQ(c->textalpha, 1);
+}
+
+TEST_F(Level, HandPointsAtThePileWhileTheColoursAreTold) {
+    play("tutohand");
+    s().tutorial = 10;
+    r->tap(704, 608);
+    EXPECT_EQ(s().tutorial, 11);
+    EXPECT_EQ(g().count<obj_vfx_pointer>(), 1);
+    s().tutorial = 12;
+    s().canclick = 0;
+    r->frames(60);
+    r->tap(480, 608); // beside the hero, which stepped to the right
+    EXPECT_EQ(s().tutorial, 13);
+    EXPECT_EQ(g().count<obj_vfx_pointer>(), 0);
 }
 
 // The weapon lesson marks the cards it forces. On the small board the cards

@@ -41,6 +41,7 @@ class FixedDevice : public eng::Device {
     double area_w = 960, area_h = 1280;
     std::vector<std::string> opened_urls;
     bool is_online = false;
+    bool is_android = false;
 
     std::string language() const override { return lang; }
     eng::ClockTime clock() const override { return time; }
@@ -56,6 +57,7 @@ class FixedDevice : public eng::Device {
     }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     bool online() const override { return is_online; }
+    bool android() const override { return is_android; }
     double surface_w = 960, surface_h = 1280, window_w = 960, window_h = 1280;
 };
 
