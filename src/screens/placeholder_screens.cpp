@@ -118,12 +118,6 @@ void engagement(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
 }
 
-// Both reward screens play the rewards music at the full volume setting.
-void rewards_start(Game& g) {
-    start_music(g, "m_rewards");
-    music_gain_to_master(g);
-}
-
 // ---- the screens
 
 GameScreen heroes(
@@ -151,22 +145,6 @@ GameScreen events(
                      }}});
     },
     [](Game& g) { start_music(g, "m_menu"); });
-
-GameScreen rewards(
-    "rm_rewards",
-    [](Game& g) {
-        place_page(g, "Rewards", "Recompensas",
-                   {{"Back", "Volver", to("rm_levels")},
-                    {"Rewards so far", "Recompensas obtenidas", to("rm_rewardview")}});
-    },
-    rewards_start);
-
-GameScreen rewardview(
-    "rm_rewardview",
-    [](Game& g) {
-        place_page(g, "Rewards so far", "Recompensas", {{"Back", "Volver", to("rm_rewards")}});
-    },
-    rewards_start);
 
 GameScreen shop("rm_shop", [](Game& g) {
     place_page(g, "Shop", "Tienda",

@@ -22,6 +22,8 @@ const char* const kill_file = "creatkill.ini";
 // A save in progress: lists the files whose new text waits beside them as
 // "<file>.new". Once it exists the save is committed; start-up finishes it.
 const char* const commit_file = "profile.commit";
+// The reward record, which a confirmed chest reward writes with the profile.
+const char* const reward_file = "rewards.ini";
 
 std::string key(int i) {
     return std::to_string(i);
@@ -236,7 +238,7 @@ bool is_hero_picture(const std::string& name) {
 }
 
 void recover_profile(Game& g) {
-    static const char* const files[] = {permanent_file, save_file, kill_file};
+    static const char* const files[] = {permanent_file, save_file, kill_file, reward_file};
     bool committed = eng::file_exists(g.save_path(commit_file));
     std::set<std::string> moves, deletions;
     if (committed) {
@@ -425,8 +427,9 @@ void startup_load(Game& g) {
 
 namespace {
 
-// The profile as a save writes it: the new texts of the three files.
-std::vector<PendingFile> profile_texts(Game& g) {
+// The profile as a save writes it: the new texts of the three files, and of
+// the files that join the profile's unit.
+std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFile>& also) {
     GameState& s = g.gs;
     std::vector<PendingFile> files;
 
@@ -464,20 +467,27 @@ std::vector<PendingFile> profile_texts(Game& g) {
         }
         files.push_back({kill_file, k.text()});
     }
+    for (auto& a : also)
+        if (a.name == reward_file) files.push_back({a.name, a.text});
     return files;
 }
 
-void save_profile(Game& g, const std::vector<std::string>& deletions) {
+void save_profile(Game& g, const std::vector<ProfileUnitFile>& also,
+                  const std::vector<std::string>& deletions) {
     // Finish any interrupted save first, so the files read here are whole.
     recover_profile(g);
-    commit_files(g, profile_texts(g), deletions);
+    commit_files(g, profile_texts(g, also), deletions);
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
 }
 
 } // namespace
 
 void scr_savegame(Game& g) {
-    save_profile(g, {});
+    save_profile(g, {}, {});
+}
+
+void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
+    save_profile(g, also, {});
 }
 DW_CALLABLE(scr_savegame);
 
@@ -496,7 +506,7 @@ void run_reset(Game& g) {
     // cleared profile: a game killed half-way starts again either in the old
     // run, whole, or at the new one, never in a run whose maps are gone.
     if (s.life <= 0 || s.retry > 0.5) {
-        save_profile(g, new_run_files());
+        save_profile(g, {}, new_run_files());
     } else {
         // Nothing is saved: the profile on disk is left as it stands, and only
         // the run's files go (as one unit too).

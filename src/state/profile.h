@@ -43,6 +43,16 @@ void recover_profile(Game& g);
 // Writes permanent.ini, save.ini and creatkill.ini (when `creatkill` > 0);
 // on the map screen it also shows the "Saving Game" indicator.
 void scr_savegame(Game& g);
+// A file of the save area written together with the profile.
+struct ProfileUnitFile {
+    std::string name; // only "rewards.ini" joins the profile's unit
+    std::string text;
+};
+// scr_savegame that also writes `also` in the same unit: after a crash either
+// every file is old or every file is new. A confirmed chest reward saves its
+// count in rewards.ini this way, so the record never disagrees with the
+// profile that holds the reward.
+void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also);
 
 // Reads the current hero's (`hero` entry 0) attributes from atributes.ini.
 // with_base also sets the base maxima `maxlife`, `maxshield`, `maxmana` (first
