@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/window.h"
+#include "services/services.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ static int run_game(int argc, char** argv) {
         return 1;
     }
     sdl::Audio audio;
+    if (!audio.device_open())
+        std::fprintf(stderr, "%s\n", sdl::no_sound_message(audio.device_error()).c_str());
     eng::PlatformParts parts;
     parts.canvas = &window.canvas();
     parts.audio = &audio;
@@ -98,6 +101,9 @@ static int run_game(int argc, char** argv) {
         window.present();
         audio.update();
         ++drawn;
+        // Achievements reached in play are written here, between frames,
+        // every ten seconds or so (and at every profile save and at the end).
+        if (drawn % 600 == 0 && game.services().unsaved()) game.services().flush();
         if (timing && drawn == 300) {
             double secs = double(SDL_GetPerformanceCounter() - counting_from) / double(freq);
             std::fprintf(stderr, "deckwood: %.1f frames drawn a second (%s renderer)\n", 300 / secs,

@@ -5,6 +5,11 @@
 
 namespace eng {
 
+int Engine::next_lookup_slot() {
+    static int next = 0;
+    return next++;
+}
+
 namespace {
 
 class SilentAudio : public Audio {
@@ -71,6 +76,23 @@ Entity* Engine::find(int id) const {
     return nullptr;
 }
 
+Entity* Engine::first_of_kind(std::string_view kind) const {
+    KindLookup* l = nullptr;
+    for (auto& k : kind_lookups_)
+        if (k.kind == kind) l = &k;
+    if (!l) l = &kind_lookups_.emplace_back(KindLookup{std::string(kind)});
+    if (l->generation != generation_) {
+        l->generation = generation_;
+        l->first = nullptr;
+        for (const auto& p : entities_)
+            if (!p->dead_ && kind == p->kind()) {
+                l->first = p.get();
+                break;
+            }
+    }
+    return l->first;
+}
+
 std::vector<Entity*> Engine::entities() const {
     std::vector<Entity*> out;
     for (const auto& p : entities_)
@@ -105,6 +127,7 @@ void Engine::leave_screen() {
     std::vector<std::unique_ptr<Entity>> keep, stay;
     for (auto& p : entities_) (p->persistent ? keep : stay).push_back(std::move(p));
     entities_ = std::move(keep);
+    entities_changed();
     if (screen_persistent(screen_)) {
         suspended_[screen_] = std::move(stay);
     } else {
@@ -121,6 +144,7 @@ void Engine::enter_screen(const std::string& name) {
     if (it != suspended_.end()) {
         for (auto& p : it->second) entities_.push_back(std::move(p));
         suspended_.erase(it);
+        entities_changed();
         on_screen_entered();
         return;
     }
@@ -136,6 +160,7 @@ void Engine::enter_screen(const std::string& name) {
 
 void Engine::clear_all() {
     entities_.clear();
+    entities_changed();
     suspended_.clear();
     persistent_mark_.clear();
     pending_create_.clear();
@@ -233,19 +258,22 @@ void Engine::frame() {
         if (!entities_[i]->dead_) entities_[i]->step();
     n = entities_.size();
     for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
-        for (int t = 0; t < Entity::timer_count; ++t) {
-            Entity& e = *entities_[i];
-            if (e.dead_) break;
-            int& left = e.timers[std::size_t(t)];
-            if (left > 0 && --left == 0) {
-                left = -1;
+        // The entity stays in memory until the sweep, even when a timer
+        // handler removes it or creates others.
+        Entity& e = *entities_[i];
+        int* left = e.timers.data();
+        for (int t = 0; t < Entity::timer_count && !e.dead_; ++t) {
+            if (left[t] > 0 && --left[t] == 0) {
+                left[t] = -1;
                 e.timer(t);
             }
         }
     }
     dispatch_pointer();
     advance_animation();
-    draw_pass();
+    // Headless frames and the window's catch-up frames show nothing: their
+    // draw handlers are not run at all (a screenshot draws with render()).
+    if (canvas_->visible()) draw_pass();
     sweep();
     if (!next_screen_.empty()) {
         std::string to = next_screen_;

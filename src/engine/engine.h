@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -65,22 +66,33 @@ class Engine {
         pending_create_.push_back(e.id());
         return e;
     }
-    // Live entities of a kind (or derived from it), in creation order.
+    // Live entities of a kind (or derived from it), in creation order. These
+    // lookups are asked many times a frame (every flying coin looks for its
+    // counter, every card for a burning boss): the list of each kind is kept
+    // until an entity is created or removed, or the screen changes.
     template <class T> std::vector<T*> all() const {
+        const Lookup& l = lookup<T>();
         std::vector<T*> out;
-        for (const auto& p : entities_)
-            if (!p->dead_)
-                if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+        out.reserve(l.members.size());
+        for (void* p : l.members) out.push_back(static_cast<T*>(p));
         return out;
     }
+    // Whether a live entity of a kind satisfies the test (no list is made;
+    // the test must not create or remove entities).
+    template <class T, class F> bool any(F&& test) const {
+        for (void* p : lookup<T>().members)
+            if (test(*static_cast<const T*>(p))) return true;
+        return false;
+    }
     template <class T> T* first() const {
-        for (const auto& p : entities_)
-            if (!p->dead_)
-                if (auto* t = dynamic_cast<T*>(p.get())) return t;
-        return nullptr;
+        const Lookup& l = lookup<T>();
+        return l.members.empty() ? nullptr : static_cast<T*>(l.members.front());
     }
     template <class T> bool exists() const { return first<T>() != nullptr; }
-    template <class T> int count() const { return int(all<T>().size()); }
+    template <class T> int count() const { return int(lookup<T>().members.size()); }
+    // The first live entity whose kind() is this name (for code that must not
+    // depend on the kind's class).
+    Entity* first_of_kind(std::string_view kind) const;
     // The live entity of a kind whose position is nearest to (x, y); the first
     // created wins a tie.
     template <class T> T* nearest(double px, double py) const {
@@ -120,7 +132,8 @@ class Engine {
 
     // ---- loop
     // One frame: latch input, step, timers, pointer handlers, animation,
-    // draw by depth, overlay draw, free removed entities, change screen.
+    // draw by depth and overlay draw (only when the canvas is shown), free
+    // removed entities, change screen.
     void frame();
     long long frame_number() const { return frame_; }
     // Draws the current state again without advancing it (screenshots).
@@ -138,12 +151,52 @@ class Engine {
     virtual void on_screen_entered() {}
 
   private:
+    friend class Entity;
     template <class T> T& adopt(std::unique_ptr<T> p, double x, double y) {
         T& ref = *p;
         init_entity(ref, x, y);
         entities_.push_back(std::move(p));
+        entities_changed();
         return ref;
     }
+    // Any change to which entities are live makes the kept lookups stale.
+    void entities_changed() { ++generation_; }
+    struct Lookup {
+        unsigned long long generation = ~0ull;
+        std::vector<void*> members; // the live T*s, in creation order
+    };
+    // Each kind asked for gets a slot of its own, once for the process.
+    static int next_lookup_slot();
+    template <class T> static std::size_t lookup_slot() {
+        static const int slot = next_lookup_slot();
+        return std::size_t(slot);
+    }
+    // Whether an entity is a T (or derived from it); each entity remembers
+    // the answer, so a kind is looked up by a cast only once per entity.
+    template <class T> static bool is_a(const Entity& e) {
+        const std::size_t slot = lookup_slot<T>();
+        if (slot >= e.kinds_.size()) e.kinds_.resize(slot + 1, -1);
+        signed char& m = e.kinds_[slot];
+        if (m < 0) m = dynamic_cast<const T*>(&e) ? 1 : 0;
+        return m != 0;
+    }
+    template <class T> const Lookup& lookup() const {
+        const std::size_t slot = lookup_slot<T>();
+        if (slot >= lookups_.size()) lookups_.resize(slot + 1);
+        Lookup& l = lookups_[slot];
+        if (l.generation != generation_) {
+            l.generation = generation_;
+            l.members.clear();
+            for (const auto& p : entities_)
+                if (!p->dead_ && is_a<T>(*p)) l.members.push_back(static_cast<T*>(p.get()));
+        }
+        return l;
+    }
+    struct KindLookup {
+        std::string kind;
+        unsigned long long generation = ~0ull;
+        Entity* first = nullptr;
+    };
     void init_entity(Entity& e, double x, double y);
     void run_create(Entity& e);
     void enter_screen(const std::string& name);
@@ -173,6 +226,9 @@ class Engine {
     std::string next_screen_;
     int next_id_ = 100001;
     long long frame_ = 0;
+    unsigned long long generation_ = 0;
+    mutable std::vector<Lookup> lookups_;
+    mutable std::vector<KindLookup> kind_lookups_;
     bool quit_ = false;
     bool in_pass_ = false;
 };

@@ -7,6 +7,12 @@
 
 namespace eng {
 
+void Entity::destroy() {
+    if (dead_) return;
+    dead_ = true;
+    if (engine_) engine_->entities_changed();
+}
+
 void Entity::draw() {
     if (picture < 0) return;
     engine().draw().sprite_ext(picture, frame, x, y, xscale, yscale, angle, tint, alpha);

@@ -4,6 +4,7 @@
 // uses; a kind's documented fields are plain members of its class.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/colour.h"
 
@@ -51,7 +52,7 @@ class Entity {
     int id() const { return id_; }
     bool alive() const { return !dead_; }
     // Removes the entity: it is skipped from now on and freed at the end of the frame.
-    void destroy() { dead_ = true; }
+    void destroy();
     bool hovered() const { return hover_; }
 
     void set_timer(int i, int frames) {
@@ -83,6 +84,9 @@ class Entity {
     bool dead_ = false;
     bool hover_ = false;
     bool created_ = false;
+    // The engine's remembered answers to "is this entity of kind k" (by the
+    // engine's kind slots): -1 not asked yet, 0 no, 1 yes.
+    mutable std::vector<signed char> kinds_;
 };
 
 } // namespace eng

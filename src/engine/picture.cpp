@@ -59,16 +59,36 @@ void Pictures::add(Picture p) {
         by_number_.erase(list_[it->second].number);
         by_number_[p.number] = it->second;
         list_[it->second] = std::move(p);
+        index_numbers();
         return;
     }
     by_name_[p.name] = list_.size();
     by_number_[p.number] = list_.size();
+    if (p.number >= 0 && p.number < dense_limit) {
+        if (std::size_t(p.number) >= dense_.size()) dense_.resize(std::size_t(p.number) + 1, -1);
+        dense_[std::size_t(p.number)] = int(list_.size());
+    }
     list_.push_back(std::move(p));
 }
 
 const Picture* Pictures::by_number(int n) const {
+    // Asked for every entity every frame (its hit box): small numbers, which
+    // every card and picture has, are found by index.
+    if (n >= 0 && std::size_t(n) < dense_.size()) {
+        int i = dense_[std::size_t(n)];
+        return i < 0 ? nullptr : &list_[std::size_t(i)];
+    }
     auto it = by_number_.find(n);
     return it == by_number_.end() ? nullptr : &list_[it->second];
+}
+
+void Pictures::index_numbers() {
+    dense_.clear();
+    for (const auto& [n, i] : by_number_)
+        if (n >= 0 && n < dense_limit) {
+            if (std::size_t(n) >= dense_.size()) dense_.resize(std::size_t(n) + 1, -1);
+            dense_[std::size_t(n)] = int(i);
+        }
 }
 
 const Picture* Pictures::by_name(std::string_view name) const {

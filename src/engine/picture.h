@@ -44,6 +44,10 @@ class Pictures {
     std::vector<Picture> list_;
     std::unordered_map<std::string, std::size_t> by_name_;
     std::unordered_map<int, std::size_t> by_number_;
+    // by_number_ again as a table for numbers below dense_limit (-1: none).
+    static constexpr int dense_limit = 65536;
+    std::vector<int> dense_;
+    void index_numbers();
 };
 
 } // namespace eng

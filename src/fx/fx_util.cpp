@@ -8,9 +8,7 @@
 namespace fx {
 
 eng::Entity* find_kind(Game& g, std::string_view kind) {
-    for (eng::Entity* e : g.entities())
-        if (kind == e->kind()) return e;
-    return nullptr;
+    return g.first_of_kind(kind);
 }
 
 static void box(const eng::Entity& e, double& l, double& t, double& r, double& b) {

@@ -57,6 +57,12 @@ const eng::IniFile& Game::data_ini(const std::string& file) {
     return it->second;
 }
 
+CachedSaveFile& Game::save_file(const std::string& file) {
+    auto it = save_cache_.find(file);
+    if (it == save_cache_.end()) it = save_cache_.emplace(file, save_path(file)).first;
+    return it->second;
+}
+
 void Game::start() {
     goto_screen_now(options_.first_screen);
 }

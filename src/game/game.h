@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/ini.h"
+#include "game/save_cache.h"
 #include "state/game_state.h"
 
 class GameServices;
@@ -46,6 +47,9 @@ class Game : public eng::Engine {
     const std::string& data_dir() const { return data_dir_; }
     // A read-only data file, parsed once and kept: data never change while the game runs.
     const eng::IniFile& data_ini(const std::string& file);
+    // A save-area file kept parsed and read again only when it changed on disk
+    // (the collection's record of kinds seen is looked up for every new card).
+    CachedSaveFile& save_file(const std::string& file);
 
     // Loads the pictures and opens the first screen.
     void start();
@@ -82,6 +86,7 @@ class Game : public eng::Engine {
     GameOptions options_;
     std::string save_dir_, data_dir_;
     std::map<std::string, eng::IniFile> data_cache_;
+    std::map<std::string, CachedSaveFile> save_cache_;
 };
 
 // Base of every entity kind of the game: gives it its game and the Game state.

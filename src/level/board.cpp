@@ -79,9 +79,9 @@ bool board_at_rest(Game& g) {
 bool boss_burning(Game& g) {
     // A boss that died this frame starts burning on its next step; a click
     // in between waits as well, or the board would close up over its place.
-    for (obj_card* c : g.all<obj_card>())
-        if (c->burn > 0.5 || (c->die > 0.5 && c->is_boss())) return true;
-    return false;
+    // Asked by every card on every press: looks without making a list.
+    return g.any<obj_card>(
+        [](const obj_card& c) { return c.burn > 0.5 || (c.die > 0.5 && c.is_boss()); });
 }
 
 bool hero_alive(Game& g) {

@@ -124,10 +124,10 @@ void obj_card::create() {
 
     // First sighting of a kind goes into the collection.
     if (const eng::Picture* pic = g.pictures().by_number(int(card)); pic && pic->has_tag("card")) {
-        eng::IniFile views(g.save_path("cardsview.ini"));
+        CachedSaveFile& views = g.save_file("cardsview.ini");
         std::string key = std::to_string(int(card));
-        if (views.read_real("Views", key, 0) == 0) {
-            views.write_real("Views", key, 1);
+        if (views.ini().read_real("Views", key, 0) == 0) {
+            views.ini().write_real("Views", key, 1);
             views.save();
             isnew = true;
         }

@@ -130,6 +130,8 @@ void obj_clv::pressed() {
 
 void obj_clv::released() {
     if (!input_open()) return;
+    const obj_rungenerator* gen = game().first<obj_rungenerator>();
+    if (gen && gen->dragged > 0.5) return; // the end of a scroll, not a tap
     tap();
 }
 

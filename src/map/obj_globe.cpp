@@ -110,8 +110,9 @@ void obj_globe::draw() {
         if (beast >= 0) d.sprite_ext(beast, 0, x - 110 * a, y + 190 * a, a, a, 0, eng::c_white, a);
         d.halign = eng::HAlign::left;
         d.colour = eng::c_white;
-        draw_text_outline_transformed(g, x - 10 * a, y + 20 * a,
-                                      "x" + eng::format_real(gs().cardsleft), 3, ink, 8, a, a, 0);
+        std::string quota = "x";
+        quota += eng::format_real(gs().cardsleft);
+        draw_text_outline_transformed(g, x - 10 * a, y + 20 * a, quota, 3, ink, 8, a, a, 0);
         double e = gs().epow;
         d.colour = std::fabs(e - 1) < eps ? eng::c_white
                    : e < 1                ? eng::make_colour_rgb(150, 230, 255)

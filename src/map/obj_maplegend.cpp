@@ -39,10 +39,10 @@ void obj_maplegend::draw() {
     // Top bar.
     d.alpha = 1;
     d.colour = eng::make_colour_rgb(34, 24, 14);
-    d.rectangle(0, 0, 960, 150, false);
+    d.rectangle(0, 0, 960, 158, false);
     d.alpha = 1;
     d.colour = eng::make_colour_rgb(200, 160, 90);
-    d.line(0, 150, 960, 150, 3);
+    d.line(0, 158, 960, 158, 3);
     std::string act = act_banner_name(int(g.gs.world), int(g.gs.ng), en ? 1 : 0);
     for (char& c : act)
         if (c == '#') c = ' ';
@@ -62,11 +62,11 @@ void obj_maplegend::draw() {
             double cx = 24 + i * 312;
             const GameMode& m = game_mode(modes[std::size_t(i)]);
             d.colour = ink;
-            d.circle(cx + 16, 108, 15, false);
+            d.circle(cx + 16, 122, 15, false);
             d.colour = m.colour;
-            d.circle(cx + 16, 108, 12, false);
+            d.circle(cx + 16, 122, 12, false);
             d.colour = eng::c_white;
-            draw_text_outline(g, cx + 40, 108, mode_caption(modes[std::size_t(i)], en), 2, ink, 8);
+            draw_text_outline(g, cx + 40, 122, mode_caption(modes[std::size_t(i)], en), 2, ink, 8);
         }
     }
     // Bottom bar.

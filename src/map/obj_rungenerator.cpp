@@ -110,6 +110,8 @@ bool obj_rungenerator::drag_allowed() {
 }
 
 void obj_rungenerator::global_pressed() {
+    pressy = game().input().y();
+    dragged = 0;
     if (!drag_allowed()) return;
     ym = yym = game().input().y();
     mv = 1;
@@ -128,6 +130,7 @@ void obj_rungenerator::step() {
         return;
     }
     eng::Input& in = g.input();
+    if (in.held() && std::fabs(in.y() - pressy) > drag_threshold) dragged = 1;
     if (mv > 0.5 && in.held() && drag_allowed()) yym = in.y();
     if (in.wheel_turned() != 0 && drag_allowed()) yym += wheel_step * in.wheel_turned();
     double d = ym - yym;
@@ -180,4 +183,5 @@ void obj_rungenerator::fields(eng::FieldSink& out) const {
     out.num("yym", yym);
     out.num("move", move);
     out.num("generated", generated);
+    out.num("dragged", dragged);
 }

@@ -35,6 +35,10 @@ class obj_rungenerator : public GameEntity {
     double ym = 0, yym = 0;       // drag anchor and target
     double move = 0;              // 0 idle, 1 sliding out, 2 done
     double generated = 0;         // this map was generated (not read back)
+    // Where the last press began, and whether the pointer has since travelled
+    // far enough for it to be a drag: a drag that ends on a node is no tap.
+    double pressy = 0, dragged = 0;
+    static constexpr double drag_threshold = 24;
 
     // Builds a new act map of 32 nodes at the generator's position.
     void generate();

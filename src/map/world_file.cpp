@@ -13,9 +13,10 @@
 // 18; every stored value a finite number within its range (text where a
 // number belongs, a link flag other than -1, 0 or 1, a mode outside 0 to 4
 // and so on make the file unusable; a key that is missing reads as its
-// default); and every link marked 1 ending on another stored node. A file
-// that fails any of these is left alone and the act gets a newly generated
-// map, which replaces it 10 frames later. So a tampered or damaged file can
+// default); a reachable node on the first row; and every link marked 1
+// ending on another stored node. A file that fails any of these is not
+// used: the act gets a newly generated map, which replaces the file 10
+// frames later. So a tampered or damaged file can
 // cost the player that act's map, never a crash, a hang or a map that
 // cannot be played.
 #include <array>
@@ -120,6 +121,11 @@ bool usable_map(const std::vector<StoredNode>& nodes) {
         if (normal[std::size_t(i)] != 2) return false;
     for (int row : {4, 9, 13, 18})
         if (special[std::size_t(row)] != 1) return false;
+    // Every real map keeps a reachable first-row node (the one chosen there
+    // stays reachable); without one the act could never be played.
+    bool start = false;
+    for (const StoredNode& n : nodes) start = start || (n.number == 1 && n.canclick == 1);
+    if (!start) return false;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         for (int k = 1; k <= 3; ++k) {
             if (nodes[i].d[k] != 1) continue;

@@ -45,16 +45,22 @@ void obj_control_music::step() {
     Game& g = game();
     const std::string& room = g.screen();
     eng::Audio& audio = g.audio();
+    // Which tracks belong to the screen is worked out again only when it changes.
+    if (room != room_seen_) {
+        room_seen_ = room;
+        for (int t = 0; t < track_count; ++t) on_[std::size_t(t)] = track_on(t, room);
+    }
     for (int t = 0; t < track_count; ++t) {
         double& v = volume[std::size_t(t)];
         const char* name = tracks[std::size_t(t)];
-        if (track_on(t, room)) {
+        const bool on = on_[std::size_t(t)];
+        if (on) {
             if (v < track_top - eps) v = std::min(track_top, v + 0.05);
         } else if (v > eps) {
             v = std::max(0.0, v - 0.05);
             if (v <= eps) v = 0;
         }
-        if (v <= 0 && !track_on(t, room) && audio.playing(name)) audio.stop(name);
+        if (v <= 0 && !on && audio.playing(name)) audio.stop(name);
         audio.set_gain(name, v, 0);
     }
     double master = std::clamp(gs().master, 0.0, 1.0);
@@ -66,11 +72,6 @@ void obj_control_music::step() {
         gain = master;
     }
     audio.set_master(gain);
-    // Achievement increments are kept in batches; write them now and then.
-    if (g.frame_number() >= flush_at_) {
-        g.services().flush();
-        flush_at_ = g.frame_number() + 600;
-    }
 }
 
 double minutes_played(const eng::ClockTime& start, const eng::ClockTime& now) {

@@ -27,7 +27,8 @@ class obj_control_music : public GameEntity {
     static bool track_on(int track, const std::string& room);
 
   private:
-    long long flush_at_ = 0;
+    std::string room_seen_;              // the screen on_ was worked out for
+    std::array<bool, track_count> on_{}; // track_on for that screen
 };
 
 // Minutes played between two clock readings (a change of day counts as the next day).

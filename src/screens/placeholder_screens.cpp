@@ -136,15 +136,6 @@ GameScreen heroes(
         engagement(g);
     });
 
-GameScreen events(
-    "rm_events",
-    [](Game& g) {
-        place_page(g, "An event", "Un evento",
-                   {{"Play", "Jugar", [](Game& g) {
-                         return std::string(g.gs.goshop > 0.5 ? "rm_shop" : "rm_play");
-                     }}});
-    },
-    [](Game& g) { start_music(g, "m_menu"); });
 
 GameScreen shop("rm_shop", [](Game& g) {
     place_page(g, "Shop", "Tienda",

@@ -23,10 +23,11 @@ void append_log(std::vector<std::string>& log, std::string entry) {
 // ---------------------------------------------------------------- achievements
 
 // Keeps achievement progress, increments and the best leaderboard scores in
-// achievements.ini of the save area, so they survive restarts. Unlocks,
-// progress and scores are written at once; increments, which come in bursts
-// (every flying coin counts toward seven achievements), are written in
-// batches and whenever the game flushes (game end, shutdown).
+// achievements.ini of the save area, so they survive restarts. Calls only
+// change the store in memory (every flying coin counts toward seven
+// achievements, so a write per call would stall play); the file is written
+// when the game flushes at a safe moment: every profile save, between frames
+// in the window now and then, at game end and when the game is torn down.
 class LocalGameServices : public GameServices {
   public:
     explicit LocalGameServices(Game& g)
@@ -58,10 +59,7 @@ class LocalGameServices : public GameServices {
         end();
         // Progress never goes back, as on the real service.
         double old = progress(n);
-        if (percent > old) {
-            store_.write_real("progress", std::to_string(n), percent);
-            flush();
-        }
+        if (percent > old) store_.write_real("progress", std::to_string(n), percent);
     }
 
     void increment(int n, double by) override {
@@ -69,17 +67,14 @@ class LocalGameServices : public GameServices {
         log("increment").field("id", double(n)).field("by", by);
         end();
         store_.write_real("steps", std::to_string(n), steps(n) + by);
-        if (++pending_ >= 50) flush();
     }
 
     void post_score(int board, double value) override {
         if (!finite(value)) return;
         log("score").field("board", double(board)).field("score", value);
         end();
-        if (!store_.key_exists("leaderboard", std::to_string(board)) || value > best_score(board)) {
+        if (!store_.key_exists("leaderboard", std::to_string(board)) || value > best_score(board))
             store_.write_real("leaderboard", std::to_string(board), value);
-            flush();
-        }
     }
 
     std::vector<ServiceReply> take_replies() override {
@@ -89,9 +84,9 @@ class LocalGameServices : public GameServices {
     }
 
     void flush() override {
-        pending_ = 0;
         if (store_.dirty()) store_.save();
     }
+    bool unsaved() const override { return store_.dirty(); }
 
     double progress(int n) const override {
         return clean(store_.read_real("progress", std::to_string(n), 0), 100);
@@ -123,7 +118,6 @@ class LocalGameServices : public GameServices {
     ServiceSettings settings_;
     std::vector<ServiceReply> replies_;
     eng::Json json_;
-    int pending_ = 0;
 };
 
 // ---------------------------------------------------------------- analytics

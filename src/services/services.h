@@ -53,8 +53,12 @@ class GameServices {
     virtual void increment(int n, double steps) = 0;
     virtual void post_score(int board, double value) = 0;
     virtual std::vector<ServiceReply> take_replies() = 0;
-    // Writes anything not yet kept (the local store writes increments in batches).
+    // Writes what is not yet kept. Calls only change the local store in
+    // memory; the game flushes at safe moments (profile saves, game end,
+    // between frames in the window), never inside a frame of play.
     virtual void flush() {}
+    // Whether the local store holds changes not yet written.
+    virtual bool unsaved() const { return false; }
 
     // What the local store holds (tests and the driver read it).
     virtual double progress(int /*n*/) const { return 0; }

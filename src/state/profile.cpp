@@ -477,6 +477,8 @@ void save_profile(Game& g, const std::vector<ProfileUnitFile>& also,
     // Finish any interrupted save first, so the files read here are whole.
     recover_profile(g);
     commit_files(g, profile_texts(g, also), deletions);
+    // Every profile save is also when the achievements reached so far are kept.
+    g.services().flush();
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
 }
 

@@ -137,3 +137,83 @@ TEST(Engine, NearestAndQueries) {
     EXPECT_EQ(e.count<Probe>(), 1);
     EXPECT_FALSE(e.exists<Spawner>());
 }
+
+namespace {
+
+struct SubProbe : Probe {
+    SubProbe() : Probe("sub") {}
+    const char* kind() const override { return "obj_subprobe"; }
+};
+
+// Counts what it is asked to draw; draws nothing.
+struct CountingCanvas : eng::NullCanvas {
+    bool shown = true;
+    int frames = 0;
+    bool visible() const override { return shown; }
+    void begin_frame(eng::Colour) override { ++frames; }
+};
+
+struct Painter : eng::Entity {
+    int draws = 0;
+    const char* kind() const override { return "obj_painter"; }
+    void draw() override { ++draws; }
+};
+
+} // namespace
+
+// Lookups by kind are kept between changes; every kind of change must show.
+TEST(Engine, KindLookupsFollowEveryChange) {
+    g_log.clear();
+    eng::Engine e({});
+    e.goto_screen_now("rm_test_a");
+    EXPECT_EQ(e.count<Probe>(), 2);
+    auto& sub = e.create<SubProbe>(0, 0); // a derived kind counts as its base
+    EXPECT_EQ(e.count<Probe>(), 3);
+    EXPECT_EQ(e.count<SubProbe>(), 1);
+    EXPECT_EQ(e.first_of_kind("obj_subprobe"), &sub);
+    Probe* first = e.first<Probe>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->tag, "a1");
+    first->destroy(); // gone at once, though freed only at the end of the frame
+    EXPECT_EQ(e.first<Probe>()->tag, "a2");
+    EXPECT_EQ(e.count<Probe>(), 2);
+    EXPECT_TRUE(e.any<Probe>([](const Probe& p) { return p.tag == "sub"; }));
+    EXPECT_FALSE(e.any<Probe>([](const Probe& p) { return p.tag == "a1"; }));
+    e.frame();
+    EXPECT_EQ(e.all<Probe>().size(), 2u);
+    // Suspended entities are not found; resumed ones are.
+    e.set_screen_persistent(true);
+    e.goto_screen_now("rm_test_b");
+    EXPECT_EQ(e.count<Probe>(), 0);
+    EXPECT_EQ(e.first_of_kind("obj_subprobe"), nullptr);
+    EXPECT_NE(e.first_of_kind("obj_other"), nullptr);
+    e.goto_screen_now("rm_test_a");
+    EXPECT_EQ(e.count<Probe>(), 2);
+    EXPECT_EQ(e.first_of_kind("obj_subprobe"), &sub);
+    EXPECT_EQ(e.count<Other>(), 0);
+    e.clear_all();
+    EXPECT_FALSE(e.exists<Probe>());
+    EXPECT_EQ(e.first_of_kind("obj_probe"), nullptr);
+}
+
+// Frames that nothing will show (headless, the window's catch-up frames) do
+// not run draw handlers; a shown canvas gets every frame drawn.
+TEST(Engine, DrawsOnlyWhatIsShown) {
+    CountingCanvas canvas;
+    eng::PlatformParts parts;
+    parts.canvas = &canvas;
+    eng::Engine e(parts);
+    auto& p = e.create<Painter>(0, 0);
+    e.frame();
+    EXPECT_EQ(p.draws, 1);
+    canvas.shown = false;
+    e.frame();
+    e.frame();
+    EXPECT_EQ(p.draws, 1);
+    EXPECT_EQ(canvas.frames, 1);
+    e.render(); // a screenshot draws whatever the canvas says
+    EXPECT_EQ(p.draws, 2);
+    e.set_canvas(nullptr);
+    e.frame();
+    EXPECT_EQ(p.draws, 2);
+}

@@ -75,6 +75,24 @@ TEST_F(MapGame, DraggingAndTheWheelScrollWithoutLimit) {
     EXPECT_EQ(gen().y, held);
 }
 
+TEST_F(MapGame, AScrollThatEndsOnANodeIsNoTap) {
+    make();
+    obj_clv& n = *row(1)[0];
+    ASSERT_TRUE(n.choosable());
+    run("press 940 " + std::to_string(n.y + 200));
+    run("frames 1");
+    run("move " + std::to_string(n.x) + " " + std::to_string(n.y + 150));
+    run("frames 1");
+    run("release " + std::to_string(n.x) + " " + std::to_string(n.y + 150));
+    run("frames 1");
+    EXPECT_EQ(panel(), nullptr);
+    // A press and release that stay put are a tap, wherever the map is.
+    r->frames(60);
+    r->tap(n.x, n.y);
+    r->frames(1);
+    EXPECT_NE(panel(), nullptr);
+}
+
 TEST_F(MapGame, TheCoverHoldsTheMapUntilItHasFaded) {
     make();
     s().worldvisited[0] = 0;

@@ -95,6 +95,13 @@ TEST_F(MapGame, DamagedWorldFilesGiveANewMap) {
         {"an unknown mode", [](eng::IniFile& f) { f.write_real("9", "mode", 9); }, false},
         {"a node number out of range", [](eng::IniFile& f) { f.write_real("9", "number", 40); },
          false},
+        {"nothing on the first row can be chosen",
+         [](eng::IniFile& f) {
+             for (int i = 0; i < 32; ++i)
+                 if (f.read_real(std::to_string(i), "number", 0) == 1)
+                     f.write_real(std::to_string(i), "canclick", 0);
+         },
+         false},
         {"a third boss",
          [](eng::IniFile& f) {
              f.write_real("0", "number", 16);

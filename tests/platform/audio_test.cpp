@@ -72,3 +72,21 @@ TEST_F(AudioTest, RenderedSoundsAreReadBackFromTheCache) {
     ASSERT_TRUE(wait_ready(second));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+// Without a sound device the game plays silently and says why in one line.
+TEST_F(AudioTest, NoDeviceSaysWhyInOneLine) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        sdl::Audio a({"s_click"});
+        EXPECT_FALSE(a.device_open());
+        EXPECT_FALSE(a.device_error().empty());
+        a.play("m_menu", true, 1, 1); // loops still count as playing
+        EXPECT_TRUE(a.playing("m_menu"));
+        std::string line = sdl::no_sound_message(a.device_error());
+        EXPECT_EQ(line.rfind("deckwood: no sound device (", 0), 0u) << line;
+        EXPECT_NE(line.find("playing without sound"), std::string::npos);
+    }
+    EXPECT_EQ(sdl::no_sound_message("driver\nsays\r\tthis").find_first_of("\n\r\t"),
+              std::string::npos);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}

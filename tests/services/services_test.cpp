@@ -7,6 +7,7 @@
 #include "engine/ini.h"
 #include "services/obj_service_buttons.h"
 #include "services/services.h"
+#include "state/profile.h"
 #include "test_game.h"
 
 namespace {
@@ -151,4 +152,45 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     lead.notice = 0;
     r->tap(860, 1180);
     EXPECT_EQ(lead.notice, 0);
+}
+
+// Nothing in a frame of play writes the achievements file (every flying coin
+// counts toward several achievements); what was reached is on disk after the
+// next profile save and at game end, so nothing unlocked is ever lost there.
+TEST(GameServices, AchievementsAreKeptAtSavesAndAtGameEndNotDuringPlay) {
+    auto dir = fresh("safe_moments");
+    const std::string file = dir + "/" + achievements_file;
+    auto on_disk = [&](const char* section, int n) {
+        return eng::IniFile(file).read_real(section, std::to_string(n), 0);
+    };
+    auto r = game_in(dir);
+    Game& g = r->game();
+    r->frames(2);
+    const std::string before = eng::read_file(file);
+    for (int i = 0; i < 200; ++i) {
+        achievement_increment(g, 11, 1);
+        r->frames(1);
+    }
+    achievement_unlock(g, 29);
+    leaderboard_post(g, leaderboard_level, 40);
+    r->frames(700); // longer than any batch interval
+    EXPECT_EQ(eng::read_file(file), before);
+    EXPECT_TRUE(g.services().unsaved());
+
+    struct Case {
+        const char* moment;
+        void (*act)(Game&);
+        double steps20; // three more steps before each moment
+    } cases[] = {{"profile save", [](Game& g) { scr_savegame(g); }, 3},
+                 {"game end", [](Game& g) { g.end_game(); }, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        achievement_increment(g, 20, 3);
+        c.act(g);
+        EXPECT_FALSE(g.services().unsaved());
+        EXPECT_EQ(on_disk("progress", 29), 100);
+        EXPECT_EQ(on_disk("steps", 11), 200);
+        EXPECT_EQ(on_disk("leaderboard", leaderboard_level), 40);
+        EXPECT_EQ(on_disk("steps", 20), c.steps20);
+    }
 }

@@ -77,13 +77,26 @@ std::string sound_cache_dir() {
     return eng::make_dirs(dir) ? dir : "";
 }
 
+std::string no_sound_message(const std::string& why) {
+    std::string line = "deckwood: no sound device (" + why + "); playing without sound";
+    // One plain line, whatever the driver's message holds.
+    for (char& c : line)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return line;
+}
+
 Audio::Audio(std::vector<std::string> only)
     : names_(only.empty() ? fx::sound_names() : std::move(only)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        device_error_ = SDL_GetError();
+    } else if (Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) != 0) {
+        device_error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
         open_ = true;
         Mix_AllocateChannels(32);
     }
+    if (!open_ && device_error_.empty()) device_error_ = "unknown error";
     if (open_) worker_ = std::thread([this] { render_all(); });
 }
 

@@ -20,6 +20,10 @@ struct Mix_Chunk;
 
 namespace sdl {
 
+// The one line the game prints on standard error when it plays without
+// sound, given why the device could not be opened.
+std::string no_sound_message(const std::string& why);
+
 // The folder rendered samples are kept in ($XDG_CACHE_HOME/deckwood or
 // ~/.cache/deckwood), "" when there is none.
 std::string sound_cache_dir();
@@ -44,6 +48,8 @@ class Audio : public eng::Audio {
     // moves fades along.
     void update();
     bool device_open() const { return open_; }
+    // Why no device could be opened ("" when one is open).
+    const std::string& device_error() const { return device_error_; }
     // Seconds until every sound was ready (0 while still rendering).
     double ready_seconds() const { return ready_s_.load(); }
 
@@ -70,6 +76,7 @@ class Audio : public eng::Audio {
     void render_all();
 
     bool open_ = false;
+    std::string device_error_;
     double master_ = 1;
     std::vector<std::string> names_; // what the worker renders
     std::map<std::string, Sound> sounds_;

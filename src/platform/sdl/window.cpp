@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace sdl {
 
@@ -52,13 +53,39 @@ bool key_of(SDL_Keycode k, eng::Key& out) {
     }
 }
 
+bool set(const char* v) {
+    return v && *v;
+}
+
 } // namespace
 
+std::string display_problem(const char* asked_driver, const char* display,
+                            const char* wayland_display, const char* chosen) {
+    if (set(asked_driver)) return "";
+    if (!set(display) && !set(wayland_display))
+        return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start deckwood "
+               "from a desktop session, or set SDL_VIDEODRIVER to choose a video driver";
+    // A display is named but cannot be reached: SDL falls back to a driver
+    // that shows nothing.
+    if (chosen && (std::string(chosen) == "offscreen" || std::string(chosen) == "dummy"))
+        return std::string("no display found (the display named by DISPLAY or WAYLAND_DISPLAY "
+                           "cannot be opened; SDL chose its invisible '") +
+               chosen + "' driver)";
+    return "";
+}
+
 Window::Window(const std::string& title, const std::string& data_dir) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    error_ = display_problem(asked, display, wayland);
+    if (!error_.empty()) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;
     }
+    error_ = display_problem(asked, display, wayland, SDL_GetCurrentVideoDriver());
+    if (!error_.empty()) return;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // A first size that fits the desktop: most of its height, the canvas's shape.

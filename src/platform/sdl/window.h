@@ -19,6 +19,14 @@ union SDL_Event;
 
 namespace sdl {
 
+// Why the game must not open its window, "" when it may. Without a display
+// (neither DISPLAY nor WAYLAND_DISPLAY set, as over a plain remote shell) SDL
+// would quietly pick an invisible driver and the game would run with nothing
+// on screen; a video driver the user chose (SDL_VIDEODRIVER) is always
+// honoured. `chosen` is the driver SDL started with, null before it started.
+std::string display_problem(const char* asked_driver, const char* display,
+                            const char* wayland_display, const char* chosen = nullptr);
+
 class Window {
   public:
     // Opens the window; ok() tells whether it could.

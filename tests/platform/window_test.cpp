@@ -1,0 +1,34 @@
+// Whether the game may open its window: with no display it must refuse with
+// a clear reason rather than run invisibly, unless a video driver was asked for.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/window.h"
+
+TEST(Display, NoDisplayIsAnErrorUnlessADriverWasAskedFor) {
+    struct Case {
+        const char *asked, *display, *wayland, *chosen;
+        bool refused;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, true}, // a plain remote shell
+        {"", "", "", nullptr, true},                // set but empty is not set
+        {nullptr, ":0", nullptr, nullptr, false},
+        {nullptr, nullptr, "wayland-0", nullptr, false},
+        {"offscreen", nullptr, nullptr, "offscreen", false}, // the user's choice
+        {"dummy", nullptr, nullptr, nullptr, false},
+        {"x11", ":0", nullptr, "x11", false},
+        // A display is named but SDL could only start an invisible driver.
+        {nullptr, ":99", nullptr, "offscreen", true},
+        {nullptr, ":99", nullptr, "dummy", true},
+        {nullptr, nullptr, "wayland-0", "wayland", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("asked ") + (c.asked ? c.asked : "-") + ", DISPLAY " +
+                     (c.display ? c.display : "-") + ", chosen " + (c.chosen ? c.chosen : "-"));
+        std::string why = sdl::display_problem(c.asked, c.display, c.wayland, c.chosen);
+        EXPECT_EQ(!why.empty(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(why.rfind("no display found", 0), 0u) << why;
+            EXPECT_EQ(why.find('\n'), std::string::npos);
+        }
+    }
+}
