@@ -64,6 +64,9 @@ bool key_needs_quotes(std::string_view k) {
     if (is_space(k.front()) || is_space(k.back())) return true;
     char f = k.front();
     if (f == '#' || f == ';' || f == '[' || f == '"') return true;
+    // Written first in a file, a key that starts like a byte-order mark
+    // would lose those bytes when read back.
+    if (k.starts_with("\xEF\xBB\xBF")) return true;
     for (char c : k)
         if (c == '=' || c == '\n' || c == '\r') return true;
     return false;
@@ -116,6 +119,9 @@ IniFile IniFile::parse(std::string_view text) {
 }
 
 void IniFile::load_text(std::string_view text) {
+    // A byte-order mark that some editors put before UTF-8 text is no part of
+    // the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // Keys before any section header belong to the unnamed section "".
     Section* cur = nullptr;
     std::string tmp;
@@ -305,13 +311,21 @@ bool file_exists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool regular_or_missing(const std::string& path) {
+    struct stat st {};
+    if (path.empty()) return false;
+    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+    return errno == ENOENT;
+}
+
 bool file_delete(const std::string& path) {
     return !path.empty() && ::unlink(path.c_str()) == 0;
 }
 
 std::string read_file(const std::string& path, std::size_t max_bytes) {
     std::string out;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading would wait for a writer: never wait.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return out;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -332,8 +346,12 @@ std::string read_file(const std::string& path, std::size_t max_bytes) {
 bool write_file_atomic(const std::string& path, std::string_view data) {
     std::filesystem::path p(path);
     std::string dir = p.has_parent_path() ? p.parent_path().string() : ".";
+    if (!regular_or_missing(path)) return false;
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover of a write cut short is replaced by a fresh file of our own;
+    // whatever else stood there (a pipe) is never opened.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     const char* d = data.data();
     std::size_t left = data.size();

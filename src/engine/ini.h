@@ -2,9 +2,10 @@
 // INI files as the game keeps them: named sections of key=value lines.
 //
 // Keys are found again byte for byte. A key that plain INI text cannot hold
-// (leading or trailing spaces, a leading '#', ';' or '[', an '=' or a line
-// break) is written in double quotes with backslash escapes; hand-written data
-// files may put spaces around '=' and they are ignored. Strings are always
+// (leading or trailing spaces, a leading '#', ';' or '[' or byte-order mark,
+// an '=' or a line break) is written in double quotes with backslash escapes;
+// hand-written data files may put spaces around '=' and they are ignored. A
+// byte-order mark before the first line is skipped. Strings are always
 // written quoted, numbers plain. Reading never fails: a missing file is an
 // empty one, a line that is neither a section nor a key is skipped, and text
 // where a number belongs reads as the caller's default.
@@ -78,11 +79,17 @@ bool parse_real(std::string_view text, double& out);
 // Shortest text that reads back as the same number; whole numbers without a point.
 std::string format_real(double v);
 
+// A regular file (or a link to one). Anything else, a folder or a pipe, is
+// no file of the game's: it reads as missing and is never replaced.
 bool file_exists(const std::string& path);
+// Nothing at path, or a regular file: a save may put a file there.
+bool regular_or_missing(const std::string& path);
 bool file_delete(const std::string& path);
-// Reads at most max_bytes of a file; empty when it cannot be read.
+// Reads at most max_bytes of a regular file without ever waiting (a pipe in
+// its place reads as empty); empty when it cannot be read.
 std::string read_file(const std::string& path, std::size_t max_bytes = IniFile::max_file_bytes);
-// Writes a temporary file beside path, flushes it to disk and renames it over path.
+// Writes a temporary file beside path, flushes it to disk and renames it over
+// path. False, with nothing changed, when path is there but is no regular file.
 bool write_file_atomic(const std::string& path, std::string_view data);
 // Creates a folder and its parents; true when it exists afterwards.
 bool make_dirs(const std::string& path);

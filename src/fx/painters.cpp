@@ -863,6 +863,8 @@ void p_arrow(Image& img, const Options& o) {
                          {g.cx + hw - head, g.cy - hh}, {g.cx + hw, g.cy},
                          {g.cx + hw - head, g.cy + hh}, {g.cx + hw - head, g.cy + shaft},
                          {g.cx - hw, g.cy + shaft}};
+    if (o.num("flip", 0) > 0.5)
+        for (auto& p : v) p.x = 2 * g.cx - p.x; // pointing left
     auto sh = v;
     for (auto& p : sh) p.y += 3;
     shape(
@@ -893,8 +895,27 @@ void p_streak(Image& img, const Options& o) {
         }
 }
 
+// A speech bubble's pointer: a triangle standing on the picture's bottom edge,
+// leaning left to its tip, bordered on its two slanted sides only, so it
+// joins a bubble of the same colour and border drawn just below it.
+void p_tail(Image& img, const Options& o) {
+    double a = o.num("alpha", 1), bw = o.num("border", 3);
+    Rgba fill = rgba(o.colour("colour", wood), a);
+    Rgba line = rgba(o.colour("bordercolour", gold), a);
+    double w = img.w, h = img.h;
+    double tipx = w * 0.2, tipy = 1;
+    std::vector<Pt> outer = {{tipx, tipy}, {w * 0.9, h}, {w * 0.1, h}};
+    std::vector<Pt> inner = {{tipx + bw * 0.6, tipy + bw * 2.2},
+                             {w * 0.9 - bw * 1.6, h + 1},
+                             {w * 0.1 + bw * 1.2, h + 1}};
+    shape(
+        img, 0, 0, w, h, [&](double x, double y) { return sd_polygon(x, y, outer); }, solid(line));
+    shape(
+        img, 0, 0, w, h, [&](double x, double y) { return sd_polygon(x, y, inner); }, solid(fill));
+}
+
 using Painter = void (*)(Image&, const Options&);
-const std::array<std::pair<const char*, Painter>, 21> table = {{
+const std::array<std::pair<const char*, Painter>, 22> table = {{
     {"card_front", p_card_front},
     {"card_back", p_card_back},
     {"roundrect", p_roundrect},
@@ -916,6 +937,7 @@ const std::array<std::pair<const char*, Painter>, 21> table = {{
     {"burst", p_burst},
     {"arrow", p_arrow},
     {"streak", p_streak},
+    {"tail", p_tail},
 }};
 
 } // namespace

@@ -72,6 +72,9 @@ class Game : public eng::Engine {
     std::vector<std::string> analytics_log;
     // Music changes since the driver last looked (track names).
     std::vector<std::string> music_log;
+    // The last profile save could not be written; the failure has been told
+    // on standard error (once, until a save succeeds again).
+    bool profile_unsaved = false;
 
   protected:
     void on_screen_entered() override;

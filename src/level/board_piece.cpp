@@ -4,7 +4,7 @@
 #include <cmath>
 
 void BoardPiece::pressed() {
-    if (gs().msj > 0.5) return;
+    if (gs().msj > 0.5 || gs().pause > 0.5) return;
     goinfo = 1;
     set_timer(info_timer, 30);
 }

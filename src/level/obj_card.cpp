@@ -395,7 +395,8 @@ bool obj_card::next_to_hero() const {
 void obj_card::released() {
     Game& g = game();
     GameState& s = gs();
-    if (s.msj > 0.5) return;
+    // Held by a help message, or under the open pause menu.
+    if (s.msj > 0.5 || s.pause > 0.5) return;
     // While the screen fades to another one (a long press opening the
     // information screen, the end of the level) a release is no tap.
     if (cover_exists(g)) {

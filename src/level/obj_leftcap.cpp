@@ -4,7 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "level/board.h"
-#include "screens/obj_golev.h"
+#include "screens/help_msj.h"
 
 void obj_leftcap::create() {
     picture = game().pictures().number("spr_leftcap");
@@ -16,23 +16,20 @@ void obj_leftcap::step() {
     // messages keep them from showing twice).
     Game& g = game();
     const GameState& s = gs();
-    auto& offer = help_message_hook();
-    if (!offer) return;
     if (is_bonus_level(s) && s.life <= 25 && !bonus_offered) {
         bonus_offered = true;
-        offer(
-            g,
+        help_msj(
+            g, x, y + 14, 1, 0, 0, 0,
             "In bonus levels even if you die#without completing the cards you will not#have to "
             "start from level 0",
             "En niveles bonus aun si mueres#sin completar las cartas no tendras#que empezar desde "
-            "el nivel 0",
-            x, y + 90);
+            "el nivel 0");
     }
     if (s.bossp != 0 && !boss_offered) {
         boss_offered = true;
-        offer(g, "In boss battles#no cards are discounted#until the boss dies",
-              "En batallas contra jefes#no se descuentan cartas#hasta que el jefe muera", x,
-              y + 90);
+        help_msj(g, x, y + 14, 1, 0, 0, 0,
+                 "In boss battles#no cards are discounted#until the boss dies",
+                 "En batallas contra jefes#no se descuentan cartas#hasta que el jefe muera");
     }
 }
 

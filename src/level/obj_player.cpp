@@ -1,4 +1,5 @@
 #include "level/obj_player.h"
+#include "screens/obj_info.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,7 +295,12 @@ void obj_player::decide_outcome() {
 // ---- Pointer.
 
 void obj_player::global_released() {
-    // A release anywhere ends the long press.
+    // A release anywhere ends the long press, except the one on the pause
+    // menu's hero information, which has just asked for the sheet.
+    Game& g = game();
+    const auto& in = g.input();
+    for (obj_info* b : g.all<obj_info>())
+        if (std::hypot(in.x() - b->x, in.y() - b->y) <= obj_info::keep_press_range) return;
     goinfo = 0;
 }
 

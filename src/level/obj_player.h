@@ -21,6 +21,12 @@ class obj_player : public BoardPiece {
     double max_mana() const;
     // Opens the information screen on the hero and its skills.
     void open_info();
+    // Opens it on the next frame, as a finished long press does (the pause
+    // menu's hero information).
+    void request_info() {
+        goinfo = 1;
+        set_timer(info_timer, 1);
+    }
 
     double mov = 0; // 0 waiting, 1 flying in, -1 on the board
     double win = 0;

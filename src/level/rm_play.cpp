@@ -23,6 +23,8 @@
 #include "level/obj_player.h"
 #include "level/obj_tutocap.h"
 #include "screens/obj_control.h"
+#include "screens/obj_cursor.h"
+#include "screens/pause_menu.h"
 #include "skills/skill_bar.h"
 
 namespace {
@@ -54,6 +56,8 @@ void place_level(Game& g) {
     g.place<obj_convcap>(board::centre_x, board::centre_y);
     g.place<obj_tutocap>(480, 212);
     place_skill_bar(g);
+    place_pause_menu(g);
+    pointer_level_fade_in(g); // each level fades in from black
     for (double x : {columns[0], columns[4]})
         for (double y : rows) g.place<obj_nocard>(x, y);
     // The card above the hero is dealt first: on a boss level it is the boss.

@@ -23,6 +23,12 @@ bool level_panel_open(Game& g) {
     return g.exists<obj_globe>();
 }
 
+bool level_being_entered(Game& g) {
+    for (obj_clv* n : g.all<obj_clv>())
+        if (g.gs.clicked[n->number] > 0.5 && n->clickme > 0.5) return true;
+    return false;
+}
+
 void obj_clv::create() {
     depth = 400;
     picture = engine().pictures().number("spr_clv");

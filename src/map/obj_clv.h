@@ -86,3 +86,5 @@ class obj_clv : public GameEntity {
 
 // Whether the level-info panel is open on the map.
 bool level_panel_open(Game& g);
+// Whether a confirmed node is fading the screen into its level.
+bool level_being_entered(Game& g);

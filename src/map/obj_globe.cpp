@@ -46,7 +46,7 @@ void obj_globe::create() {
     Game& g = game();
     start_id = g.create<obj_startlevel>(672, 1100).id();
     cancel_id = g.create<obj_cancellevel>(288, 1100).id();
-    map_help(g, 480, 1010,
+    map_help(g, 480, 1010, 0,
              "You can see here what you will find#in each level and thus decide#which one you "
              "prefer to play",
              "Puedes ver aquí lo que encontraras#en cada nivel y asi decidir#cual prefieres jugar");
@@ -211,6 +211,7 @@ void obj_startlevel::draw_overlay() {
 }
 
 void obj_cancellevel::act() {
+    if (level_being_entered(game())) return; // too late: the level is opening
     close_level_panel(game());
 }
 

@@ -20,8 +20,11 @@ bool map_busy(Game& g) {
     return false;
 }
 
+// The buttons wait while a level is chosen or being entered and while the
+// map changes act, so no second screen change can start beside those.
 bool button_input_open(Game& g) {
-    return g.gs.msj < 0.5 && !cover_exists(g) && !level_panel_open(g) && !map_busy(g);
+    return g.gs.msj < 0.5 && !cover_exists(g) && !level_panel_open(g) && !map_busy(g) &&
+           !level_being_entered(g);
 }
 
 void change_screen(Game& g, const char* room) {

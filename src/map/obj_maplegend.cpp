@@ -26,9 +26,9 @@ void obj_maplegend::step() {
     Game& g = game();
     // R reads the map back from its world file, as when the screen opens;
     // never while a level is being entered or the map is changing act.
-    if (!g.input().key_pressed(eng::Key::r) || cover_exists(g)) return;
+    if (!g.input().key_pressed(eng::Key::r) || cover_exists(g) || level_being_entered(g)) return;
     for (obj_clv* n : g.all<obj_clv>())
-        if (g.gs.clicked[n->number] > 0.5 || n->move > 0.5) return;
+        if (n->move > 0.5) return;
     g.goto_screen("rm_levels");
 }
 

@@ -10,6 +10,7 @@
 #include "map/obj_rungenerator.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
+#include "screens/obj_golev.h"
 #include "services/ads.h"
 #include "services/obj_service_buttons.h"
 #include "services/services.h"
@@ -68,7 +69,7 @@ void start_map(Game& g) {
     start_music(g, "m_menu");
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
     if (s.levelcomplete[1] > 0.5)
-        map_help(g, 200, 1010, "See here your collection of seen cards",
+        map_help(g, 200, 1010, 1, "See here your collection of seen cards",
                  "Mira aquí tu colección de cartas vistas");
 }
 

@@ -7,15 +7,12 @@
 #include "meta/obj_cardsopened.h"
 #include "meta/obj_runend.h"
 #include "meta/run_end.h"
+#include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 #include "state/profile.h"
-#if __has_include("screens/obj_back.h")
-#include "screens/obj_back.h"
-#define RUNEND_HAS_BACK 1
-#endif
 
 namespace {
 
@@ -44,10 +41,8 @@ void place(Game& g) {
     g.place<obj_runendback>(0, 0);
     g.place<obj_runend>(obj_runend::placed_x, obj_runend::placed_y);
     g.place<obj_coin>(760, 64); // top right: the back button takes the top left
-#ifdef RUNEND_HAS_BACK
-    auto& back = g.place<obj_back>(480, 1180);
+    auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     back.action = runend_back;
-#endif
 }
 
 void start(Game& g) {

@@ -5,6 +5,7 @@
 
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "screens/help_msj.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ std::function<void(Game&, double)>& map_canmv_hook() {
 
 std::function<void(Game&, const std::string&, const std::string&, double, double)>&
 help_message_hook() {
-    static std::function<void(Game&, const std::string&, const std::string&, double, double)> hook;
+    static std::function<void(Game&, const std::string&, const std::string&, double, double)> hook =
+        [](Game& g, const std::string& en, const std::string& es, double x, double y) {
+            help_msj(g, x, y, 1, 0, 0, 0, en, es);
+        };
     return hook;
 }
 
@@ -88,10 +92,11 @@ void obj_golev::step() {
             worldcap = 0;
             release_map(1);
             gs().worldvisited[gs().world] = 1;
-            if (gs().world < 0.5)
-                if (auto& hook = help_message_hook())
-                    hook(g, "Each level color have# a diferent gamemode",
-                         "Cada color de nivel#tiene un diferente modo de juego", 480, 570);
+            // The hint is about the map: not offered when the driver has
+            // moved on to another screen under a running banner.
+            if (gs().world < 0.5 && room == "rm_levels")
+                help_msj(g, 480, 570, 0, 0, 0, 1, "Each level color have# a diferent gamemode",
+                         "Cada color de nivel#tiene un diferente modo de juego");
         }
         return;
     }

@@ -55,8 +55,10 @@ std::string act_banner_name(int world, int ng, int lang);
 
 // Hooks for the map screen, which is built elsewhere. The cover calls
 // `map_canmv_hook` every frame it holds the map's nodes and generator still
-// (with 0) and once when it lets them go (with 1). `help_message_hook` offers
-// a one-time help message (English, Spanish, x, y). Unset hooks are skipped.
+// (with 0) and once when it lets them go (with 1); unset, it is skipped.
+// `help_message_hook` is kept for older callers: it offers a plain one-time
+// help message (English, Spanish, x, y) through `help_msj` (screens/help_msj.h),
+// which new code calls directly with the message's full layout.
 std::function<void(Game&, double canmv)>& map_canmv_hook();
 std::function<void(Game&, const std::string& en, const std::string& es, double x, double y)>&
 help_message_hook();

@@ -1,5 +1,6 @@
 #include "screens/obj_yes.h"
 
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/obj_question.h"
 
@@ -9,7 +10,6 @@ void obj_yes::step() {
     hinted_ = true;
     obj_question* q = question();
     if (!q || q->question != Question::paid_continue) return;
-    if (auto& offer = help_message_hook())
-        offer(game(), "With each new attempt#the cost will be higher",
-              "Con cada nuevo intento#el costo será mayor", x, y - 64);
+    help_msj(game(), x, y - 64, 1, -1, 1, 0, "With each new attempt#the cost will be higher",
+             "Con cada nuevo intento#el costo será mayor");
 }

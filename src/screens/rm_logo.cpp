@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
+#include "screens/obj_cursor.h"
 #include "screens/obj_play.h"
 #include "screens/screen_look.h"
 #include "state/profile.h"
@@ -55,6 +56,7 @@ void start(Game& g) {
     // The controller comes first: it sets the volume to 1 and the load then
     // brings the saved volume.
     ensure_music_controller(g);
+    ensure_pointer(g);
     start_music(g, "m_logo");
     startup_load(g);
 }

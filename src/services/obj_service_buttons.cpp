@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fx/draw_text_outline.h"
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 #include "services/rating_prompt.h"
@@ -60,7 +61,6 @@ bool ServiceButton::ready() {
     GameServices& s = game().services();
     if (s.available() && s.signed_in()) return true;
     if (!s.signed_in()) s.sign_in();
-    remember_services_asked(game());
     return false;
 }
 
@@ -77,14 +77,16 @@ std::string ServiceButton::notice_text() const {
 void obj_gplogin::create() {
     picture = engine().pictures().number("spr_gplogin");
     if (!game().services().signed_in())
-        if (auto& offer = help_message_hook())
-            offer(game(), "Login to Play Services to#unlock achievements and leaderboards",
-                  "Has login en Play Services#para desbloquear los logros y los marcadores", x,
-                  y - 120);
+        help_msj(game(), x, y, 1, 1, 1, 0,
+                 "Login to Play Services to#unlock achievements and leaderboards",
+                 "Has login en Play Services#para desbloquear los logros y los marcadores");
 }
 
 void obj_gplogin::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
+    // The sign-in button is the player's choice to use the services, kept
+    // for later starts; the list buttons only ask for the sign-in they need.
+    remember_services_asked(game());
     if (!ready()) show_notice();
 }
 

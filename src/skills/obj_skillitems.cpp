@@ -12,7 +12,7 @@ void obj_skillitems::create() {
 void obj_skillitems::step() {
     if (gs().heros < 0.5 && gs().life <= 10)
         help_message(game(), "You can use items to heal yourself", "Puedes usar items para curarte",
-                     x, y - 120);
+                     x - 20, y);
 }
 
 void obj_skillitems::released() {

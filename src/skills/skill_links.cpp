@@ -11,6 +11,8 @@
 #include "game/game.h"
 #include "level/obj_manabar.h"
 #include "level/obj_player.h"
+#include "screens/help_msj.h"
+#include "screens/obj_cursor.h"
 #include "services/services.h"
 
 double manabar_pending(Game& g) {
@@ -100,8 +102,12 @@ void item_flash(Game& g, double x, double y, eng::Colour tint) {
     g.create<obj_vfx_itemanim>(x, y).tint = tint;
 }
 
-void pointer_flash(Game&) {}
-void help_message(Game&, const std::string&, const std::string&, double, double) {}
+void pointer_flash(Game& g) {
+    pointer_white_flash(g);
+}
+void help_message(Game& g, const std::string& en, const std::string& es, double x, double y) {
+    help_msj(g, x, y, 1, 1, 1, 0, en, es);
+}
 
 void report_resource(Game& g, int flow, std::string_view currency, double amount,
                      std::string_view item_type, std::string_view item_id) {

@@ -40,7 +40,7 @@ void remove_tutorial_pointer(Game& g);
 void item_flash(Game& g, double x, double y, eng::Colour tint);
 // The pointer's flash (a hero swapped in).
 void pointer_flash(Game& g);
-// A one-time help message next to (x, y).
+// A one-time help message opening upward from (x, y), leaning left.
 void help_message(Game& g, const std::string& en, const std::string& es, double x, double y);
 
 // Outside services.

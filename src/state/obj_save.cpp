@@ -30,11 +30,18 @@ void obj_save::draw() {
     d.font = "fnt_buttons";
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
-    d.text(x, y + 34, "Saving Game");
+    if (failed) {
+        // Red, and in the player's language: this one is not routine.
+        d.colour = eng::make_colour_rgb(255, 110, 100);
+        d.text(x, y + 34, gs().lang > 0.5 ? "Game not saved" : "Partida no guardada");
+    } else {
+        d.text(x, y + 34, "Saving Game");
+    }
 }
 
 void obj_save::fields(eng::FieldSink& out) const {
     out.num("alpha", alpha);
     out.num("dir", dir);
     out.num("fadeins", fadeins);
+    out.num("failed", failed ? 1 : 0);
 }

@@ -1,8 +1,10 @@
 #include "state/profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -11,6 +13,7 @@
 
 #include "engine/ini.h"
 #include "game/game.h"
+#include "game/rounding.h"
 #include "services/services.h"
 #include "state/obj_save.h"
 
@@ -31,22 +34,32 @@ std::string key(int i) {
 
 // ---- defensive reads
 
-// A number the game can use, or the default: any finite number in range.
+// The largest amount kept: coins, items and maxima stay whole numbers below
+// it and are written as plain digits.
+constexpr double most = 1e15;
+
+// A number the game can use. Text that is not a finite number gives the
+// default; a number out of range is held to the nearest end of the range, so
+// a value the game itself reached (a fortune of coins, a finished tutorial)
+// is never thrown away.
 double read_in(const eng::IniFile& f, const char* sec, const char* k, double def, double lo,
                double hi) {
-    double v = f.read_real(sec, k, def);
-    return std::isfinite(v) && v >= lo && v <= hi ? v : def;
+    return std::clamp(f.read_real(sec, k, def), lo, hi);
 }
-// A whole number in range, or the default (acts, cycles, steps, choices).
+// A whole number (acts, cycles, steps, choices): the nearest whole one in range.
 double read_whole(const eng::IniFile& f, const char* sec, const char* k, double def, double lo,
                   double hi) {
-    double v = read_in(f, sec, k, def, lo, hi);
-    return v == std::floor(v) ? v : def;
+    return std::clamp(round_nearest(read_in(f, sec, k, def, lo, hi)), lo, hi);
 }
 // An amount that cannot be negative: coins, items, upgrade levels, percents.
-// Negative or absurd values give the default.
 double read_amount(const eng::IniFile& f, const char* sec, const char* k, double def) {
-    return read_in(f, sec, k, def, 0, 1e9);
+    return read_in(f, sec, k, def, 0, most);
+}
+// A card number of the kill record, or -1 when it names no card: such a
+// record is padded like a missing one.
+double read_card_number(const eng::IniFile& f, const char* sec, const char* k) {
+    double v = f.read_real(sec, k, -1);
+    return v >= 0 && v <= 1e6 && v == std::floor(v) ? v : -1;
 }
 // A count of kill records: cut to 0..max_kill_records and rounded down.
 double read_count(const eng::IniFile& f, const char* sec, const char* k) {
@@ -74,7 +87,7 @@ struct SavedNumber {
     double def, lo, hi;
 };
 
-constexpr double big = 1e6;
+constexpr double big = most;
 
 constexpr SavedNumber in(const char* sec, const char* k, double GameState::*f, double def,
                          double lo, double hi) {
@@ -85,10 +98,10 @@ constexpr SavedNumber whole(const char* sec, const char* k, double GameState::*f
     return {sec, k, f, 0, SavedNumber::whole, def, lo, hi};
 }
 constexpr SavedNumber amount(const char* sec, const char* k, double GameState::*f) {
-    return {sec, k, f, 0, SavedNumber::range, 0, 0, 1e9};
+    return {sec, k, f, 0, SavedNumber::range, 0, 0, most};
 }
 constexpr SavedNumber item(const char* k, int i) {
-    return {"items", k, nullptr, i, SavedNumber::range, 0, 0, 1e9};
+    return {"items", k, nullptr, i, SavedNumber::range, 0, 0, most};
 }
 
 // permanent.ini
@@ -156,9 +169,17 @@ void write_numbers(GameState& s, eng::IniFile& f, const SavedNumber (&table)[N])
     for (const SavedNumber& n : table) f.write_real(n.sec, n.key, field(s, n));
 }
 
+double desktop_lang(Game& g) {
+    return g.device().language() == "es" ? 0 : 1;
+}
+
 void read_settings(Game& g, const eng::IniFile& p) {
     read_numbers(g.gs, p, settings);
     if (g.gs.opinion == 2) g.gs.opinion = 1; // "not now" lasts until the game closes
+    // Settings written before the language was chosen (a sign-in on the start
+    // screen writes the file early) follow the desktop, as a first start does.
+    double lang = 0;
+    if (!eng::parse_real(p.read_string("other", "lang", ""), lang)) g.gs.lang = desktop_lang(g);
 }
 
 void first_start_settings(Game& g) {
@@ -166,7 +187,7 @@ void first_start_settings(Game& g) {
     s.loged = 0;
     s.opinion = 1;
     s.master = 1;
-    s.lang = g.device().language() == "es" ? 0 : 1;
+    s.lang = desktop_lang(g);
     s.showmsj = 1;
 }
 
@@ -189,7 +210,7 @@ void load_kill_record(Game& g) {
     int cuant = int(read_count(k, "cuant", "cuant"));
     for (int i = 0; i < cuant; ++i) {
         // A record that is missing or is not a card number is padded below.
-        double card = read_whole(k, "creat", key(i).c_str(), -1, 0, 1e6);
+        double card = read_card_number(k, "creat", key(i).c_str());
         if (card >= 0) s.creatmap[key(i)] = card;
     }
     for (int i = 0; i < int(s.creatkill); ++i)
@@ -215,18 +236,52 @@ const char* const delete_line = "delete ";
 // and deletes the listed files. A crash before the commit leaves the old
 // profile and every file (the .new files are discarded at the next start); a
 // crash after it leaves the new one (the next start finishes the moves and
-// the deletions).
-bool commit_files(Game& g, const std::vector<PendingFile>& files,
+// the deletions). Only regular files are replaced: when a
+// profile file is anything else (a folder, a pipe) nothing is written. A
+// save that fails takes back the new texts it wrote; `why` says what failed.
+bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& why,
                   const std::vector<std::string>& deletions = {}) {
+    for (auto& f : files)
+        for (const std::string& name : {f.name, f.name + ".new", std::string(commit_file)})
+            if (!eng::regular_or_missing(g.save_path(name))) {
+                why = name + " is not a regular file";
+                return false;
+            }
+    std::vector<std::string> written;
+    auto take_back = [&] {
+        for (auto& p : written) eng::file_delete(p);
+    };
     std::string list;
     for (auto& f : files) {
-        if (!eng::write_file_atomic(g.save_path(f.name + ".new"), f.text)) return false;
+        std::string pending = g.save_path(f.name + ".new");
+        if (!eng::write_file_atomic(pending, f.text)) {
+            why = "cannot write " + f.name + ".new";
+            take_back();
+            return false;
+        }
+        written.push_back(pending);
         list += f.name + "\n";
     }
     for (auto& d : deletions) list += delete_line + d + "\n";
-    if (!eng::write_file_atomic(g.save_path(commit_file), list)) return false;
+    if (!eng::write_file_atomic(g.save_path(commit_file), list)) {
+        why = std::string("cannot write ") + commit_file;
+        take_back();
+        return false;
+    }
     recover_profile(g);
     return true;
+}
+
+// A failed save is told once on standard error, until a save succeeds again.
+void tell_save_result(Game& g, bool saved, const std::string& why) {
+    if (saved) {
+        g.profile_unsaved = false;
+        return;
+    }
+    if (!g.profile_unsaved)
+        std::cerr << "deckwood: the game could not be saved in " << g.save_dir() << ": " << why
+                  << "\n";
+    g.profile_unsaved = true;
 }
 
 } // namespace
@@ -261,7 +316,7 @@ void recover_profile(Game& g) {
     for (const char* f : files) {
         std::string pending = g.save_path(std::string(f) + ".new");
         if (!eng::file_exists(pending)) continue;
-        if (committed && moves.count(f)) {
+        if (committed && moves.count(f) && eng::regular_or_missing(g.save_path(f))) {
             // The rename replaces the old file in one step.
             std::string text = eng::read_file(pending);
             if (std::rename(pending.c_str(), g.save_path(f).c_str()) != 0)
@@ -270,7 +325,8 @@ void recover_profile(Game& g) {
             eng::file_delete(pending);
         }
     }
-    for (auto& f : deletions) eng::file_delete(g.save_path(f));
+    for (auto& f : deletions)
+        if (eng::regular_or_missing(g.save_path(f))) eng::file_delete(g.save_path(f));
     // Temporary files of writes cut short ("save.ini.new.tmp1234") are litter.
     std::error_code ec;
     std::vector<std::filesystem::path> litter;
@@ -472,14 +528,18 @@ std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFil
     return files;
 }
 
+// Saves the profile (with `also`) and removes `deletions`, all in one unit.
 void save_profile(Game& g, const std::vector<ProfileUnitFile>& also,
                   const std::vector<std::string>& deletions) {
     // Finish any interrupted save first, so the files read here are whole.
     recover_profile(g);
-    commit_files(g, profile_texts(g, also), deletions);
+    std::string why;
+    const bool saved = commit_files(g, profile_texts(g, also), why, deletions);
+    tell_save_result(g, saved, why);
     // Every profile save is also when the achievements reached so far are kept.
     g.services().flush();
-    if (g.screen() == "rm_levels") g.create<obj_save>(848, 48);
+
+    if (g.screen() == "rm_levels") g.create<obj_save>(848, 48).failed = !saved;
 }
 
 } // namespace
@@ -507,14 +567,10 @@ void run_reset(Game& g) {
     // The run's maps, rewards and kill record go in the same unit as the
     // cleared profile: a game killed half-way starts again either in the old
     // run, whole, or at the new one, never in a run whose maps are gone.
-    if (s.life <= 0 || s.retry > 0.5) {
+    if (s.life <= 0 || s.retry > 0.5)
         save_profile(g, {}, new_run_files());
-    } else {
-        // Nothing is saved: the profile on disk is left as it stands, and only
-        // the run's files go (as one unit too).
-        recover_profile(g);
-        commit_files(g, {}, new_run_files());
-    }
+    else
+        delete_new_run_files(g); // nothing is saved: the profile on disk stays as it stands
     s.life = 50;
 }
 DW_CALLABLE(run_reset);
@@ -532,14 +588,25 @@ const std::vector<std::string>& data_erase_files() {
     return files;
 }
 
+namespace {
+
+// Removes files as one unit (see the commit note); where the note cannot be
+// written, they are removed one by one, the profile last.
+void delete_as_unit(Game& g, const std::vector<std::string>& names) {
+    recover_profile(g); // a half-finished save must not bring the profile back
+    std::string why;
+    if (commit_files(g, {}, why, names)) return;
+    for (auto& f : names)
+        if (f != save_file) eng::file_delete(g.save_path(f));
+    eng::file_delete(g.save_path(save_file));
+}
+
+} // namespace
+
 void delete_new_run_files(Game& g) {
-    recover_profile(g);
-    commit_files(g, {}, new_run_files());
+    delete_as_unit(g, new_run_files());
 }
 
 void delete_all_data(Game& g) {
-    // A half-finished save must not bring the profile back; then every file
-    // goes as one unit, finished by the next start if the game is killed.
-    recover_profile(g);
-    commit_files(g, {}, data_erase_files());
+    delete_as_unit(g, data_erase_files());
 }

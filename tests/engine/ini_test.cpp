@@ -49,6 +49,20 @@ TEST(Ini, ReadsHandWrittenDataAndDefaults) {
     EXPECT_EQ(f.read_string("nothing", "here", "dflt"), "dflt");
 }
 
+// Editors that save UTF-8 may start the text with a byte-order mark.
+TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
+    IniFile f = IniFile::parse("\xEF\xBB\xBF[data]\ncoins=5\n");
+    EXPECT_EQ(f.read_real("data", "coins", 0), 5);
+    EXPECT_EQ(f.section_names(), std::vector<std::string>{"data"});
+    IniFile keys = IniFile::parse("\xEF\xBB\xBFloose=1\n");
+    EXPECT_EQ(keys.read_real("", "loose", 0), 1);
+    // A key that itself starts with those bytes, written first in a file,
+    // is found again.
+    IniFile first;
+    first.write_real("", "\xEF\xBB\xBFkey", 2);
+    EXPECT_EQ(IniFile::parse(first.text()).read_real("", "\xEF\xBB\xBFkey", 0), 2);
+}
+
 TEST(Ini, NumbersRoundTripExactly) {
     const double values[] = {0, 1, -1, 15, 250, 0.05, 1.2, 1e300, -123456789012.0, 0.1 + 0.2};
     IniFile f;

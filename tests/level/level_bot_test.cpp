@@ -98,7 +98,9 @@ void play(int levels, std::uint64_t seed, BotReport& rep) {
             // Once the outcome has sent the game on, the next level begins
             // at once (the cover's fade is not the bot's business).
             if (ended && (g.screen_change_pending() || cover_exists(g))) break;
-            if (accepts_tap(g)) {
+            if (close_help_message(r)) {
+                frames += 2;
+            } else if (accepts_tap(g)) {
                 check_board(g, "before a move", lv);
                 if (::testing::Test::HasFatalFailure()) return;
                 std::vector<obj_card*> next, other;

@@ -15,6 +15,7 @@
 #include "cards/deck.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "screens/obj_checkmsj.h"
 #include "test_game.h"
 
 namespace moves_test {
@@ -71,6 +72,17 @@ inline void enter_level(Game& g, const LevelSetup& su) {
     cards_deck(g);
     scr_deckmaker(g);
     g.goto_screen_now("rm_play");
+}
+
+// A player reads a help message and closes it; a bot does the same, by its
+// close button, so that a dark message never holds the board for good.
+inline bool close_help_message(ScriptRunner& r) {
+    for (obj_checkmsj* b : r.game().all<obj_checkmsj>())
+        if (b->active) {
+            r.tap(b->x, b->y);
+            return true;
+        }
+    return false;
 }
 
 inline obj_player* hero(Game& g) {

@@ -16,6 +16,8 @@
 #include "map/obj_globe.h"
 #include "map/obj_levelchoose.h"
 #include "map/obj_rungenerator.h"
+#include "screens/obj_checkmsj.h"
+#include "screens/obj_helpmsj.h"
 #include "test_game.h"
 
 namespace map_test {
@@ -101,11 +103,21 @@ class MapGame : public ::testing::Test {
         r->frames(1);
     }
     obj_globe* panel() { return g().first<obj_globe>(); }
+    // Closes the help messages up, as a player reads and closes them.
+    void close_help() {
+        for (int i = 0; i < 10 && g().exists<obj_helpmsj>(); ++i) {
+            r->frames(4);
+            for (obj_checkmsj* b : g().all<obj_checkmsj>())
+                if (b->active) r->tap(b->x, b->y);
+            r->frames(30);
+        }
+    }
     // Taps the node and the panel's start button; true when the level opens.
     bool enter(obj_clv& n) {
         tap(n);
         if (!panel()) return false;
         r->frames(10);
+        close_help();
         r->tap(672, 1100);
         for (int i = 0; i < 40 && g().screen() == "rm_levels"; ++i) r->frames(1);
         return g().screen() == "rm_play" || g().screen() == "rm_events";

@@ -1,6 +1,7 @@
 // Level nodes: what can be chosen, the level each one sets up, the
 // confirmation and the climb from row 1 to the row-18 boss.
 #include "map_fixture.h"
+#include "screens/obj_golev.h"
 
 using map_test::MapGame;
 
@@ -49,6 +50,7 @@ TEST_F(MapGame, ANodeSetsUpItsModesLevel) {
         EXPECT_EQ(s().cleft, c.cleft) << c.mode;
         EXPECT_EQ(s().epow, c.epow) << c.mode;
         EXPECT_EQ(panel()->strength(), c.strength) << c.mode;
+        close_help(); // the first preview brings its hint
         r->tap(288, 1100); // cancel
         r->frames(15);
         ASSERT_EQ(panel(), nullptr);
@@ -209,4 +211,24 @@ TEST_F(MapGame, AnEventNodeOpensTheEventScreen) {
     n.events = 1;
     ASSERT_TRUE(enter(n));
     EXPECT_EQ(g().screen(), "rm_events");
+}
+
+TEST_F(MapGame, NothingElseStartsWhileALevelOpens) {
+    make();
+    obj_clv& n = *row(1)[0];
+    tap(n);
+    r->frames(10);
+    close_help(); // the first preview brings its hint
+    r->tap(672, 1100); // start
+    r->frames(3);
+    r->tap(288, 1100); // cancel, too late
+    r->frames(3);
+    EXPECT_NE(panel(), nullptr);
+    for (obj_levelchoose* b : g().all<obj_levelchoose>())
+        if (b->number == obj_levelchoose::options) r->tap(b->x, b->y);
+    EXPECT_FALSE(cover_exists(g()));
+    for (int i = 0; i < 30 && g().screen() == "rm_levels"; ++i) r->frames(1);
+    EXPECT_EQ(g().screen(), "rm_play");
+    r->frames(30);
+    EXPECT_EQ(g().screen(), "rm_play");
 }

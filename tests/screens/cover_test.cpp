@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/obj_golev.h"
+#include "screens/obj_helpmsj.h"
 #include "test_game.h"
 
 namespace {
@@ -27,14 +28,6 @@ TEST(Cover, FirstMapVisitShowsTheActBannerFor30Frames) {
         canmv = v;
         if (v == 0) ++holds;
     };
-    std::vector<std::string> help;
-    help_message_hook() = [&](Game&, const std::string& en, const std::string&, double x,
-                              double y) {
-        if (en.find("level color") == std::string::npos) return; // other screens' messages
-        help.push_back(en);
-        EXPECT_EQ(x, 480);
-        EXPECT_EQ(y, 570);
-    };
     obj_golev& c = go_to_screen(g, "rm_levels");
     EXPECT_EQ(&go_to_screen(g, "rm_heroes", 255), &c); // a second cover has no effect
     EXPECT_EQ(c.level, "rm_levels");
@@ -58,7 +51,15 @@ TEST(Cover, FirstMapVisitShowsTheActBannerFor30Frames) {
     }
     EXPECT_EQ(banner_frames, 30);
     EXPECT_EQ(g.gs.worldvisited[0], 1);
-    EXPECT_EQ(help, std::vector<std::string>{"Each level color have# a diferent gamemode"});
+    // Then the help message on level colours, dark, at the middle of the map.
+    obj_helpmsj* help = nullptr;
+    for (auto* m : g.all<obj_helpmsj>())
+        if (m->en == "Each level color have# a diferent gamemode") help = m;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->dark, 1);
+    EXPECT_EQ(help->tail, 0);
+    EXPECT_EQ(help->xstart, 480);
+    EXPECT_EQ(help->ystart, 570);
     // Then the fade in: ten steps and the cover is gone.
     int fade = 0;
     while (g.exists<obj_golev>() && fade < 100) r->frames(1), ++fade;
@@ -80,7 +81,6 @@ TEST(Cover, FirstMapVisitShowsTheActBannerFor30Frames) {
     EXPECT_FALSE(banner);
     EXPECT_EQ(total, 21);
     map_canmv_hook() = nullptr;
-    help_message_hook() = nullptr;
 }
 
 TEST(Cover, BannerNamesByActCycleAndLanguage) {

@@ -2,6 +2,7 @@
 // survives a restart, shows in the driver's dump, and never carries the keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/ini.h"
@@ -142,8 +143,6 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     g.achievement_log.clear();
     r->tap(700, 1180);
     EXPECT_GT(ach.notice, 0);
-    EXPECT_EQ(g.gs.loged, 1);
-    EXPECT_EQ(eng::IniFile(dir + "/permanent.ini").read_real("data", "gplay", 0), 1);
     ASSERT_FALSE(g.achievement_log.empty());
     EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in","result":"not available")"),
               std::string::npos);
@@ -152,6 +151,35 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     lead.notice = 0;
     r->tap(860, 1180);
     EXPECT_EQ(lead.notice, 0);
+}
+
+// Only the start screen's services button and the sign-in button make the
+// sign-in the player's standing choice (`loged`, kept as gplay in
+// permanent.ini); the list buttons ask for a sign-in without keeping it.
+TEST(ServiceButtons, OnlyTheSignInButtonsKeepTheSignIn) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> place;
+        double loged;
+    } cases[] = {
+        {"achievements_list", [](Game& g) { g.create<obj_ach>(700, 1180); }, 0},
+        {"leaderboards_list", [](Game& g) { g.create<obj_lead>(700, 1180); }, 0},
+        {"sign_in_button", [](Game& g) { g.create<obj_gplogin>(700, 1180); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = fresh(std::string("keep_") + c.name);
+        auto r = game_in(dir);
+        Game& g = r->game();
+        c.place(g);
+        g.gs.msj = 0; // no hint bubble holds the input
+        g.achievement_log.clear();
+        r->tap(700, 1180);
+        ASSERT_FALSE(g.achievement_log.empty()) << "the tap asks for the service";
+        EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in")"), std::string::npos);
+        EXPECT_EQ(g.gs.loged, c.loged);
+        EXPECT_EQ(eng::IniFile(dir + "/permanent.ini").read_real("data", "gplay", 0), c.loged);
+    }
 }
 
 // Nothing in a frame of play writes the achievements file (every flying coin

@@ -203,7 +203,9 @@ void play(int levels, std::uint64_t seed, Report& rep) {
                 ended = true;
                 (s.life > 0 ? rep.wins : rep.deaths) += 1;
             }
-            if (accepts_tap(g)) {
+            if (close_help_message(r)) {
+                frames += 2;
+            } else if (accepts_tap(g)) {
                 if (!topped) {
                     // Mana for the skills, as kills would bring it.
                     s.mana = double(rnd.irandom_range(0, int(s.maxmana)));

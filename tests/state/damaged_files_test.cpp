@@ -78,19 +78,20 @@ TEST(DamagedFiles, GiveDefaultsNeverACrash) {
          "[items]\npotion=-2\n[max]\nmaxlife=-40\nskilldec=500\n[other]\nNG=1.5\ncinema=8\n",
          "-",
          [](const GameState& s) {
+             // Each number is held to the nearest end of its range.
              EXPECT_EQ(s.master, 1);
              EXPECT_EQ(s.lang, 1);
-             EXPECT_EQ(s.opinion, 1);
+             EXPECT_EQ(s.opinion, 1); // 2, "not now", is forgotten at start-up
              EXPECT_EQ(s.coins, 0);
-             EXPECT_EQ(s.world, 0);
+             EXPECT_EQ(s.world, 3);
              EXPECT_EQ(s.tutorial, 1);
              EXPECT_EQ(s.hero[0], "spr_warrior");
-             EXPECT_EQ(s.buy[39], 0);
+             EXPECT_EQ(s.buy[39], 1);
              EXPECT_EQ(s.item[1], 0);
-             EXPECT_EQ(s.maxlife, 30);
-             EXPECT_EQ(s.skilldec, 0);
-             EXPECT_EQ(s.ng, 0);
-             EXPECT_EQ(s.cinema, 0);
+             EXPECT_EQ(s.maxlife, 1);
+             EXPECT_EQ(s.skilldec, 100);
+             EXPECT_EQ(s.ng, 2); // the nearest whole cycle, halves up
+             EXPECT_EQ(s.cinema, 2);
          }},
         {"absurd kill counts", "-", "[other]\ncreatkill=1e300\n",
          "[cuant]\ncuant=1e12\n[creat]\n0=50\n",
