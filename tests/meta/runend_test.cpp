@@ -10,6 +10,7 @@
 #include "meta/obj_cardsopened.h"
 #include "meta/obj_runend.h"
 #include "meta/run_end.h"
+#include "screens/obj_back.h"
 #include "screens/obj_golev.h"
 #include "state/profile.h"
 
@@ -132,11 +133,16 @@ TEST_F(RunEnd, TheNumbersCountUpToTheirTargets) {
 // the bonus is credited before the hero screen resets the run.
 TEST_F(RunEnd, BackWaitsForTheCounterAndPaysTheBonus) {
     end_run(16);
-    EXPECT_FALSE(runend_back(g())); // the panel is still sliding in
+    r->frames(1);
+    sounds();
+    r->tap(obj_back::back_x, obj_back::back_y); // the panel is still sliding in
+    EXPECT_TRUE(has(sounds(), "s_error"));
     EXPECT_FALSE(cover_exists(g()));
+    EXPECT_FALSE(runend_back(g()));
     wait_for_counter();
     r->frames(2);
-    EXPECT_TRUE(runend_back(g()));
+    ASSERT_GT(counter()->remaining, 0);
+    r->tap(obj_back::back_x, obj_back::back_y);
     EXPECT_TRUE(cover_exists(g()));
     EXPECT_EQ(counter()->counted, 16);
     for (int i = 0; i < 300 && g().screen() == "rm_runend"; ++i) r->frames(1);
