@@ -30,6 +30,7 @@ bool runend_back(Game& g) {
     auto* counter = g.first<obj_cardsopened>();
     if (!counter) return false;
     counter->complete();
+    g.set_screen_persistent("rm_runend", false); // left by its back button: opens afresh
     go_to_screen(g, "rm_heroes");
     return true;
 }

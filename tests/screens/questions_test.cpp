@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "level/level_fixture.h"
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/obj_no.h"
 #include "screens/obj_question.h"
@@ -271,6 +272,9 @@ TEST_F(Questions, EraseKeepsOnlyTheSettings) {
     s().lang = 0, s().master = 0.4, s().showmsj = 0, s().opinion = 0, s().loged = 1;
     s().creatkill = 3, s().life = 30, s().load = 0;
     scr_savegame(g());
+    const std::string hint = "With each new attempt#the cost will be higher";
+    help_msj(g(), 290, 836, 1, -1, 1, 0, hint, "Con cada nuevo intento#el costo será mayor");
+    ASSERT_TRUE(help_msj_seen(g(), hint));
     for (auto& f : data_erase_files())
         if (!eng::file_exists(dir + "/" + f)) state_test::write(dir, f, "[x]\ny=1\n");
     s().restart = 1;
@@ -297,6 +301,7 @@ TEST_F(Questions, EraseKeepsOnlyTheSettings) {
     EXPECT_EQ(s().showmsj, 0);
     EXPECT_EQ(s().opinion, 0);
     EXPECT_EQ(s().loged, 1);
+    EXPECT_FALSE(help_msj_seen(g(), hint)); // the help messages will be shown again
     bool unlocked = false;
     for (auto& e : g().achievement_log)
         unlocked |= e.find("\"id\":33,\"percent\":100") != std::string::npos;
