@@ -117,9 +117,6 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
 // ---- the screens
 
 
-GameScreen config("rm_config", [](Game& g) {
-    place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
-});
 
 GameScreen credits(
     "rm_credits",

@@ -482,6 +482,14 @@ void startup_load(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
 }
 
+void save_settings(Game& g) {
+    // A profile save left half-done is finished first, so this file joins a whole generation.
+    recover_profile(g);
+    eng::IniFile perm(g.save_path(permanent_file));
+    write_numbers(g.gs, perm, settings);
+    perm.save();
+}
+
 namespace {
 
 // The profile as a save writes it: the new texts of the three files, and of
