@@ -116,22 +116,7 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
 
 // ---- the screens
 
-GameScreen questions(
-    "rm_questions",
-    [](Game& g) {
-        place_page(g, "A question", "Una pregunta", {{"Continue", "Continuar", to("rm_heroes")}});
-    },
-    [](Game& g) {
-        music_gain_to_master(g);
-        if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
-    });
 
-GameScreen runend(
-    "rm_runend",
-    [](Game& g) {
-        place_page(g, "The run is over", "Fin del viaje", {{"Back", "Volver", to("rm_heroes")}});
-    },
-    [](Game& g) { start_music(g, "m_runend", false); });
 
 GameScreen credits(
     "rm_credits",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -224,13 +225,23 @@ struct PendingFile {
     std::string text;
 };
 
-// Writes each file's new text beside it, commits, then moves them into place.
-// A crash before the commit leaves the old profile (the .new files are
-// discarded at the next start); a crash after it leaves the new one (the
-// next start finishes the moves). Only regular files are replaced: when a
+// The commit note names the files of one unit of change, one a line: a bare
+// name is a profile file whose new text waits beside it as "<file>.new"; a
+// line "delete <file>" is a file of the save area that the unit removes (the
+// run's maps and records at a new run, everything but the settings at a data
+// erase). Only the game's own file names are honoured, so a tampered note can
+// never reach another file.
+const char* const delete_line = "delete ";
+
+// Writes each file's new text beside it, commits, then moves them into place
+// and deletes the listed files. A crash before the commit leaves the old
+// profile and every file (the .new files are discarded at the next start); a
+// crash after it leaves the new one (the next start finishes the moves and
+// the deletions). Only regular files are replaced: when a
 // profile file is anything else (a folder, a pipe) nothing is written. A
 // save that fails takes back the new texts it wrote; `why` says what failed.
-bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& why) {
+bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& why,
+                  const std::vector<std::string>& deletions = {}) {
     for (auto& f : files)
         for (const std::string& name : {f.name, f.name + ".new", std::string(commit_file)})
             if (!eng::regular_or_missing(g.save_path(name))) {
@@ -252,6 +263,7 @@ bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& w
         written.push_back(pending);
         list += f.name + "\n";
     }
+    for (auto& d : deletions) list += delete_line + d + "\n";
     if (!eng::write_file_atomic(g.save_path(commit_file), list)) {
         why = std::string("cannot write ") + commit_file;
         take_back();
@@ -283,13 +295,29 @@ bool is_hero_picture(const std::string& name) {
 
 void recover_profile(Game& g) {
     static const char* const files[] = {permanent_file, save_file, kill_file, reward_file};
-    std::string commit = eng::read_file(g.save_path(commit_file), 4096);
     bool committed = eng::file_exists(g.save_path(commit_file));
+    std::set<std::string> moves, deletions;
+    if (committed) {
+        std::string note = eng::read_file(g.save_path(commit_file), 4096);
+        std::size_t at = 0;
+        while (at < note.size()) {
+            std::size_t end = note.find('\n', at);
+            if (end == std::string::npos) break; // a line cut short is not part of the note
+            std::string line = note.substr(at, end - at);
+            at = end + 1;
+            if (line.rfind(delete_line, 0) == 0) {
+                std::string name = line.substr(std::string(delete_line).size());
+                for (auto& f : data_erase_files())
+                    if (name == f) deletions.insert(name);
+            } else {
+                moves.insert(line);
+            }
+        }
+    }
     for (const char* f : files) {
         std::string pending = g.save_path(std::string(f) + ".new");
         if (!eng::file_exists(pending)) continue;
-        bool listed = commit.find(std::string(f) + "\n") != std::string::npos;
-        if (committed && listed && eng::regular_or_missing(g.save_path(f))) {
+        if (committed && moves.count(f) && eng::regular_or_missing(g.save_path(f))) {
             // The rename replaces the old file in one step.
             std::string text = eng::read_file(pending);
             if (std::rename(pending.c_str(), g.save_path(f).c_str()) != 0)
@@ -298,6 +326,8 @@ void recover_profile(Game& g) {
             eng::file_delete(pending);
         }
     }
+    for (auto& f : deletions)
+        if (eng::regular_or_missing(g.save_path(f))) eng::file_delete(g.save_path(f));
     // Temporary files of writes cut short ("save.ini.new.tmp1234") are litter.
     std::error_code ec;
     std::vector<std::filesystem::path> litter;
@@ -314,7 +344,7 @@ void recover_profile(Game& g) {
     }
     for (auto& p : litter) std::filesystem::remove(p, ec);
     if (committed) {
-        // The moves must be on disk before the commit note goes away.
+        // The moves and deletions must be on disk before the commit note goes away.
         int dir = ::open(g.save_dir().c_str(), O_RDONLY | O_DIRECTORY);
         if (dir >= 0) {
             ::fsync(dir);
@@ -452,10 +482,6 @@ void startup_load(Game& g) {
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
 }
 
-void scr_savegame(Game& g) {
-    scr_savegame(g, {});
-}
-
 void save_settings(Game& g) {
     // A profile save left half-done is finished first, so this file joins a whole generation.
     recover_profile(g);
@@ -464,10 +490,12 @@ void save_settings(Game& g) {
     perm.save();
 }
 
-void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
+namespace {
+
+// The profile as a save writes it: the new texts of the three files, and of
+// the files that join the profile's unit.
+std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFile>& also) {
     GameState& s = g.gs;
-    // Finish any interrupted save first, so the files read here are whole.
-    recover_profile(g);
     std::vector<PendingFile> files;
 
     eng::IniFile perm(g.save_path(permanent_file));
@@ -506,13 +534,31 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     }
     for (auto& a : also)
         if (a.name == reward_file) files.push_back({a.name, a.text});
+    return files;
+}
+
+// Saves the profile (with `also`) and removes `deletions`, all in one unit.
+void save_profile(Game& g, const std::vector<ProfileUnitFile>& also,
+                  const std::vector<std::string>& deletions) {
+    // Finish any interrupted save first, so the files read here are whole.
+    recover_profile(g);
     std::string why;
-    const bool saved = commit_files(g, files, why);
+    const bool saved = commit_files(g, profile_texts(g, also), why, deletions);
     tell_save_result(g, saved, why);
     // Every profile save is also when the achievements reached so far are kept.
     g.services().flush();
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48).failed = !saved;
+}
+
+} // namespace
+
+void scr_savegame(Game& g) {
+    save_profile(g, {}, {});
+}
+
+void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
+    save_profile(g, also, {});
 }
 DW_CALLABLE(scr_savegame);
 
@@ -526,12 +572,15 @@ void run_reset(Game& g) {
     s.maxsword = s.maxaxe = s.maxpotion = s.maxcshield = 0;
     s.skilldec = s.lifeinc = s.shieldinc = s.manainc = 0;
     s.ng = s.lastupgrade = s.critinc = 0;
-    for (const char* f : {"world0.ini", "world1.ini", "world2.ini", "world3.ini", "rewards.ini"})
-        eng::file_delete(g.save_path(f));
-    if (s.life <= 0 || s.retry > 0.5) scr_savegame(g);
-    s.life = 50;
     s.creatmap = KvMap();
-    eng::file_delete(g.save_path(kill_file));
+    // The run's maps, rewards and kill record go in the same unit as the
+    // cleared profile: a game killed half-way starts again either in the old
+    // run, whole, or at the new one, never in a run whose maps are gone.
+    if (s.life <= 0 || s.retry > 0.5)
+        save_profile(g, {}, new_run_files());
+    else
+        delete_new_run_files(g); // nothing is saved: the profile on disk stays as it stands
+    s.life = 50;
 }
 DW_CALLABLE(run_reset);
 
@@ -548,11 +597,25 @@ const std::vector<std::string>& data_erase_files() {
     return files;
 }
 
+namespace {
+
+// Removes files as one unit (see the commit note); where the note cannot be
+// written, they are removed one by one, the profile last.
+void delete_as_unit(Game& g, const std::vector<std::string>& names) {
+    recover_profile(g); // a half-finished save must not bring the profile back
+    std::string why;
+    if (commit_files(g, {}, why, names)) return;
+    for (auto& f : names)
+        if (f != save_file) eng::file_delete(g.save_path(f));
+    eng::file_delete(g.save_path(save_file));
+}
+
+} // namespace
+
 void delete_new_run_files(Game& g) {
-    for (auto& f : new_run_files()) eng::file_delete(g.save_path(f));
+    delete_as_unit(g, new_run_files());
 }
 
 void delete_all_data(Game& g) {
-    recover_profile(g); // a half-finished save must not bring the profile back
-    for (auto& f : data_erase_files()) eng::file_delete(g.save_path(f));
+    delete_as_unit(g, data_erase_files());
 }

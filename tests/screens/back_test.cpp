@@ -40,6 +40,7 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         std::function<void(GameState&)> setup;
         const char* to;
         bool direct;
+        int wait = 0; // frames before the tap: the run end's back waits for its kill counter
     } cases[] = {
         {"rm_heroes", {}, "rm_levels", false},
         {"rm_cardsinfo", {}, "rm_levels", false},
@@ -54,7 +55,7 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         {"rm_shop", [](GameState& s) { s.goshop = 0, s.showmsj = 0; }, "rm_heroes", false},
         {"rm_shop", [](GameState& s) { s.goshop = 1, s.showmsj = 0; }, "rm_play", false},
         {"rm_info", [](GameState& s) { s.roomgo = "rm_cardsinfo"; }, "rm_cardsinfo", true},
-        {"rm_runend", {}, "rm_heroes", false},
+        {"rm_runend", {}, "rm_heroes", false, 60},
     };
     for (const Case& c : cases)
         for (bool by_key : {false, true}) {
@@ -64,6 +65,10 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
             if (c.setup) c.setup(g.gs);
             g.set_screen_persistent(c.from, true);
             obj_back& b = on_screen(*r, c.from);
+            if (c.wait) {
+                r->frames(c.wait);
+                r->audio().take_plays();
+            }
             if (by_key) {
                 std::string err;
                 r->run_line("key escape", std::cout, err);

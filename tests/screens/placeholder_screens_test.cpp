@@ -25,8 +25,7 @@ TEST(Screens, PagesNotBuiltYetLeadOn) {
         const char* to; // where the first button of the page leads
     } cases[] = {{"rm_rewards", "rm_levels"}, {"rm_rewardview", "rm_rewards"},
                  {"rm_shop", "rm_heroes"},    {"rm_cardsinfo", "rm_levels"},
-                 {"rm_config", "rm_levels"},  {"rm_runend", "rm_heroes"},
-                 {"rm_credits", "rm_levels"}, {"rm_questions", "rm_heroes"}};
+                 {"rm_config", "rm_levels"},  {"rm_credits", "rm_levels"}};
     for (auto& c : cases) {
         auto r = game_in("lead");
         Game& g = r->game();
