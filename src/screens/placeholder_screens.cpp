@@ -146,7 +146,6 @@ GameScreen heroes(
         engagement(g);
     });
 
-
 GameScreen shop("rm_shop", [](Game& g) {
     place_page(g, "Shop", "Tienda",
                {{"Back", "Volver", [](Game& g) {
