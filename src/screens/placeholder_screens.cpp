@@ -176,11 +176,4 @@ GameScreen runend(
     },
     [](Game& g) { start_music(g, "m_runend", false); });
 
-GameScreen credits(
-    "rm_credits",
-    [](Game& g) {
-        place_page(g, "Credits", "Créditos", {{"Back", "Volver", to("rm_levels")}});
-    },
-    [](Game& g) { start_music(g, "m_menu"); });
-
 } // namespace
