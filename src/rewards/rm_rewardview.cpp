@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "rewards/reward_rules.h"
+#include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
@@ -209,6 +210,7 @@ GameScreen rewardview(
         g.place<obj_regview>(170, 250);
         g.place<obj_regviewchanger>(90, 60);
         g.place<obj_regviewchanger>(870, 60);
+        g.place<obj_back>(880, 1200); // back to the rewards screen
     },
     [](Game& g) {
         start_music(g, "m_rewards");
