@@ -5,10 +5,7 @@
 #include <filesystem>
 
 #include "app/script_runner.h"
-#include "cards/deck.h"
-#include "fx/pickups.h"
-#include "level/obj_card.h"
-#include "level/obj_player.h"
+#include "busy_level.h"
 #include "platform/sdl/offscreen.h"
 
 namespace {
@@ -22,35 +19,13 @@ std::unique_ptr<ScriptRunner> wide_level(const std::string& name) {
     auto r = std::make_unique<ScriptRunner>(o);
     r->frames(1);
     Game& g = r->game();
-    GameState& s = g.gs;
-    s.biggame = 1;
-    s.cleft = 1.4;
-    s.epow = 0.8;
-    s.level = 20;
-    s.world = 1;
-    cards_deck(g);
-    scr_deckmaker(g);
-    g.goto_screen_now("rm_play");
-    for (int i = 0; i < 400 && s.gamestarted < 1; ++i) r->frames(1);
-    s.cardsleft = 100000; // never won
-    s.maxlife = s.life = 100000;
+    bench::open_level(g, true);
+    for (int i = 0; i < 400 && g.gs.gamestarted < 1; ++i) r->frames(1);
+    bench::keep_playing(g);
     return r;
 }
 
-// Keeps the level busy: cards sliding to and fro, coins, orbs and numbers
-// in the air.
-void stir(Game& g, int tick) {
-    for (obj_card* c : g.all<obj_card>()) {
-        if (c->die > 0.5 || c->mov < 2) continue;
-        if (c->xgo == c->xgoact) c->xgo = c->xgoact + ((tick / 16) % 2 ? -56 : 56);
-    }
-    if (tick % 8 == 0) {
-        drop_coins(g, 700, 600, 3);
-        drop_manaorbs(g, 300, 700, 2);
-        if (obj_player* h = g.first<obj_player>()) sfx_number(g, *h, -1, 7);
-        g.gs.mana = 0;
-    }
-}
+using bench::stir;
 
 void BM_BusyWideLevelFrame(benchmark::State& state) {
     auto r = wide_level("frame");

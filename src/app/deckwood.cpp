@@ -11,10 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/window_frame.h"
 #include "fx/frame_art.h"
 #include "game/game.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/window.h"
 #include "services/services.h"
 
 namespace {
@@ -94,12 +93,8 @@ static int run_game(int argc, char** argv) {
             game.frame();
             owed -= step;
         }
-        game.set_canvas(&window.canvas());
-        window.begin_draw();
-        game.frame();
+        drawn_frame(game, window, audio);
         owed -= step;
-        window.present();
-        audio.update();
         ++drawn;
         // Achievements reached in play are written here, between frames,
         // every ten seconds or so (and at every profile save and at the end).

@@ -32,3 +32,22 @@ TEST(Display, NoDisplayIsAnErrorUnlessADriverWasAskedFor) {
         }
     }
 }
+
+TEST(Display, ACpuOpenGlDriverGivesWayToTheSoftwareRenderer) {
+    struct Case {
+        const char *renderer, *gl;
+        bool software;
+    } cases[] = {
+        {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"opengles2", "softpipe", true},
+        {"opengl", "Mesa DRI swrast", true},
+        {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"opengl", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"opengl", "", false}, // unknown: keep what SDL chose
+        {"software", "llvmpipe", false},
+        {"direct3d", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdl::prefer_software_renderer(c.renderer, c.gl), c.software)
+            << c.renderer << " / " << c.gl;
+}

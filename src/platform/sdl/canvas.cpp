@@ -59,14 +59,25 @@ void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) 
 
 void Canvas::begin_frame(eng::Colour clear) {
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_Color lb = sdl_colour(letterbox, 1);
-    SDL_SetRenderDrawColor(r_, lb.r, lb.g, lb.b, 255);
+    // The whole output is cleared to the screen's colour (a clear is far
+    // cheaper than filling), then the bars beside the canvas, if any, are
+    // filled with the letterbox colour.
+    SDL_Color c = sdl_colour(clear, 1);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
     SDL_RenderClear(r_);
     SDL_Rect area{int(std::lround(ox_)), int(std::lround(oy_)), int(std::lround(960 * s_)),
                   int(std::lround(1280 * s_))};
-    SDL_Color c = sdl_colour(clear, 1);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRect(r_, &area);
+    SDL_Color lb = sdl_colour(letterbox, 1);
+    SDL_SetRenderDrawColor(r_, lb.r, lb.g, lb.b, 255);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    const SDL_Rect bars[4] = {{0, 0, out_w_, area.y},
+                              {0, bottom, out_w_, out_h_ - bottom},
+                              {0, area.y, area.x, area.h},
+                              {right, area.y, out_w_ - right, area.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r_, &area);
 }
 
@@ -97,6 +108,11 @@ const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     t.w = img.w;
     t.h = img.h;
+    // A frame without a see-through pixel (backdrops, panels) can be drawn
+    // without blending when drawn opaque: the same pixels, and far cheaper on
+    // a software OpenGL driver.
+    t.opaque = true;
+    for (std::size_t i = 3; i < px.size() && t.opaque; i += 4) t.opaque = px[i] == 255;
     return pictures_.emplace(key, t).first->second;
 }
 
@@ -115,6 +131,7 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
     SDL_Color c = sdl_colour(tint, alpha);
     SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.tex, c.a);
+    blend_for(t, c.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
@@ -141,8 +158,14 @@ void Canvas::picture_part(const eng::Picture& pic, int frame, double left, doubl
     SDL_Color c = sdl_colour(tint, alpha);
     SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.tex, c.a);
+    blend_for(t, c.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(r_, t.tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+}
+
+void Canvas::blend_for(const Tex& t, Uint8 alpha) {
+    SDL_SetTextureBlendMode(t.tex,
+                            t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Canvas::quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha) {
@@ -171,8 +194,11 @@ void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, en
     const float xs[4] = {float(x1), float(x2 + 1), float(x2 + 1), float(x1)};
     const float ys[4] = {float(y1), float(y1), float(y2 + 1), float(y2 + 1)};
     const eng::Colour cs[4] = {c1, c2, c3, c4};
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // An opaque rectangle needs no blending: the same pixels, cheaper.
+    SDL_SetRenderDrawBlendMode(r_, sdl_colour(c1, alpha).a == 255 ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
     quad(xs, ys, cs, alpha);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, double width, eng::Colour c,

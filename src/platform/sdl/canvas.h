@@ -56,8 +56,11 @@ class Canvas : public eng::Canvas {
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        double k = 1; // texture pixels per canvas pixel (texts)
+        double k = 1;        // texture pixels per canvas pixel (texts)
+        bool opaque = false; // no see-through pixel (pictures)
     };
+    // Blending only for what can show what is behind it.
+    void blend_for(const Tex& t, unsigned char alpha);
     // On a small surface, textures are made smaller too (pictures halved,
     // letters rendered at the shown size), so they stay sharp instead of
     // shimmering when shrunk.

@@ -59,6 +59,13 @@ bool set(const char* v) {
 
 } // namespace
 
+bool prefer_software_renderer(const std::string& renderer, const std::string& gl_renderer) {
+    if (renderer.rfind("opengl", 0) != 0) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl_renderer.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 std::string display_problem(const char* asked_driver, const char* display,
                             const char* wayland_display, const char* chosen) {
     if (set(asked_driver)) return "";
@@ -102,11 +109,23 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     SDL_SetWindowMinimumSize(win_, 240, 320);
-    ren_ = SDL_CreateRenderer(win_, -1,
-                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                  SDL_RENDERER_TARGETTEXTURE);
+    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (ren_ && !set(std::getenv("SDL_RENDER_DRIVER"))) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(ren_, &info);
+        using GetString = const unsigned char* (*)(unsigned int);
+        std::string gl;
+        if (info.name && std::string(info.name).rfind("opengl", 0) == 0)
+            if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+                if (const unsigned char* r = get(0x1F01 /* GL_RENDERER */))
+                    gl = reinterpret_cast<const char*>(r);
+        if (prefer_software_renderer(info.name ? info.name : "", gl)) {
+            SDL_DestroyRenderer(ren_);
+            ren_ = nullptr;
+        }
+    }
     if (!ren_) {
-        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
         software_ = true;
     }
     if (!ren_) {
@@ -121,7 +140,6 @@ Window::Window(const std::string& title, const std::string& data_dir) {
 
 Window::~Window() {
     canvas_.reset();
-    if (surface_) SDL_DestroyTexture(surface_);
     if (ren_) SDL_DestroyRenderer(ren_);
     if (win_) SDL_DestroyWindow(win_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -228,43 +246,21 @@ bool Window::pump(eng::Input& in) {
 }
 
 void Window::begin_draw() {
-    int sw = int(std::lround(std::clamp(device_.surface_w, 1.0, 960.0)));
-    int sh = int(std::lround(std::clamp(device_.surface_h, 1.0, 1280.0)));
-    if (!surface_ || sw != surface_w_ || sh != surface_h_) {
-        if (surface_) SDL_DestroyTexture(surface_);
-        surface_ =
-            SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
-        surface_w_ = sw;
-        surface_h_ = sh;
-    }
-    if (surface_) {
-        SDL_SetRenderTarget(ren_, surface_);
-        canvas_->set_view(0, 0, sw / 960.0, sw, sh);
-    } else {
-        // No render targets: draw straight into the window's fitted area.
-        canvas_->set_view(shown_x_, shown_y_, shown_w_ / 960.0, int(device_.area_w),
-                          int(device_.area_h));
-    }
-}
-
-void Window::present() {
-    // The surface is shown as large as the window allows with the canvas's
-    // shape, centred; the rest is a dark bar.
+    // The canvas is drawn straight into the window, scaled by the canvas,
+    // as large as the window allows with the canvas's shape, centred, over
+    // dark bars. (Drawing it into a texture first and showing that costs a
+    // whole extra pass over the window's pixels, which a software OpenGL
+    // driver pays in full every frame.)
     double aw = device_.area_w, ah = device_.area_h;
     double s = std::min(aw / 960.0, ah / 1280.0);
     shown_w_ = std::floor(960 * s);
     shown_h_ = std::floor(1280 * s);
     shown_x_ = device_.centred ? std::floor((aw - shown_w_) / 2) : 0;
     shown_y_ = device_.centred ? std::floor((ah - shown_h_) / 2) : 0;
-    if (surface_) {
-        SDL_SetRenderTarget(ren_, nullptr);
-        std::uint8_t r, g, b;
-        fx::channels(canvas_->letterbox, r, g, b);
-        SDL_SetRenderDrawColor(ren_, r, g, b, 255);
-        SDL_RenderClear(ren_);
-        SDL_Rect dst{int(shown_x_), int(shown_y_), int(shown_w_), int(shown_h_)};
-        SDL_RenderCopy(ren_, surface_, nullptr, &dst);
-    }
+    canvas_->set_view(shown_x_, shown_y_, shown_w_ / 960.0, int(aw), int(ah));
+}
+
+void Window::present() {
     SDL_RenderPresent(ren_);
 }
 

@@ -14,7 +14,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace sdl {
@@ -26,6 +25,14 @@ namespace sdl {
 // honoured. `chosen` is the driver SDL started with, null before it started.
 std::string display_problem(const char* asked_driver, const char* display,
                             const char* wayland_display, const char* chosen = nullptr);
+
+// Whether SDL's own software renderer should draw instead of the renderer
+// SDL chose: an OpenGL renderer that runs on the CPU (Mesa's llvmpipe,
+// softpipe or swrast, as in virtual machines, remote desktops and Xvfb) costs
+// this game's frames several times more CPU than SDL's software renderer
+// (blended full-window layers are its slowest case), for the same picture.
+// Setting SDL_RENDER_DRIVER always keeps the driver asked for.
+bool prefer_software_renderer(const std::string& renderer, const std::string& gl_renderer);
 
 class Window {
   public:
@@ -42,9 +49,9 @@ class Window {
     // Feeds the events since the last call to the input; false once the
     // window has been closed.
     bool pump(eng::Input& in);
-    // Before the game draws: the canvas goes to the drawing surface.
+    // Before the game draws: the canvas is fitted in the window.
     void begin_draw();
-    // After: the surface is shown fitted in the window.
+    // After: the frame is shown.
     void present();
     void toggle_fullscreen();
     // The window's icon, from 8-bit RGBA pixels.
@@ -57,8 +64,6 @@ class Window {
 
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
-    SDL_Texture* surface_ = nullptr;
-    int surface_w_ = 0, surface_h_ = 0;
     std::unique_ptr<Canvas> canvas_;
     Device device_;
     std::string error_;
