@@ -20,6 +20,7 @@ struct GameState {
     double opinion = 1;
     double showmsj = 1;
     double loged = 0;
+    double gamespeed = 1; // the level and the map run 1, 1.5 or 2 times as fast
 
     // ---- Profile (save.ini)
     double coins = 0;
