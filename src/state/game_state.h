@@ -117,6 +117,7 @@ struct GameState {
     double xmove = 0;
     double herpos = 1;
     double canmov = 0;
+    double selection = -1; // hero screen: no pending selection
     double upclick = 0;
     double mssj = 0;
     ValueArray<double, 5> rare;

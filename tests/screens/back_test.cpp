@@ -47,8 +47,9 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         {"rm_rewards", [](GameState& s) { s.world = 1, s.ng = 1, s.level = 84, s.bossp = 2; },
          "rm_cinematic", false},
         {"rm_rewardview", {}, "rm_rewards", false},
-        {"rm_shop", [](GameState& s) { s.goshop = 0; }, "rm_heroes", false},
-        {"rm_shop", [](GameState& s) { s.goshop = 1; }, "rm_play", false},
+        // The shop's two hints are off: Escape would close them first.
+        {"rm_shop", [](GameState& s) { s.goshop = 0, s.showmsj = 0; }, "rm_heroes", false},
+        {"rm_shop", [](GameState& s) { s.goshop = 1, s.showmsj = 0; }, "rm_play", false},
         {"rm_info", [](GameState& s) { s.roomgo = "rm_cardsinfo"; }, "rm_cardsinfo", true},
         {"rm_runend", {}, "rm_heroes", false},
     };

@@ -100,10 +100,13 @@ TEST(Transitions, EscapeTakesEveryScreensWayBack) {
         g.gs.roomgo = "rm_cardsinfo";
         g.goto_screen_now(c.from);
         r->frames(40); // the screen settles (panels in, counters shown)
-        std::string err;
-        std::ostringstream out;
-        ASSERT_TRUE(r->run_line("key escape", out, err));
-        for (int i = 0; i < 120 && g.screen() == c.from; ++i) r->frames(1);
+        // Each Escape first closes what is open (help messages), then goes back.
+        for (int k = 0; k < 4 && g.screen() == c.from; ++k) {
+            std::string err;
+            std::ostringstream out;
+            ASSERT_TRUE(r->run_line("key escape", out, err));
+            for (int i = 0; i < 60 && g.screen() == c.from; ++i) r->frames(1);
+        }
         EXPECT_EQ(g.screen(), c.to);
     }
 }
