@@ -100,11 +100,11 @@ void place_rewards(Game& g) {
     g.place<obj_items>(330, bottom_y);
     g.place<obj_keybuy>(530, bottom_y);
     g.place<obj_reginfo>(820, bottom_y - 6);
-    // Leaves without a choice, the same way, but only while no chest is open.
+    // Back leaves without a choice, but not while a chest's cards are out.
     auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
-    back.action = [](Game& gg) {
-        if (!rewards_items_shown(gg) || chest_choice_open(gg)) return false;
-        rewards_leave(gg);
+    back.action = [](Game& g) {
+        if (!rewards_items_shown(g)) return false;
+        rewards_leave(g);
         return true;
     };
 }

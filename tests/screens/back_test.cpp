@@ -21,7 +21,11 @@ bool played(ScriptRunner& r, const std::string& name) {
 obj_back& on_screen(ScriptRunner& r, const std::string& room) {
     Game& g = r.game();
     g.gs.load = 0;
+    // The screen's own one-time hints (the rewards screen's chests) would hold
+    // the taps; messages asked for later in a test are shown.
+    g.gs.showmsj = 0;
     g.goto_screen_now(room);
+    g.gs.showmsj = 1;
     obj_back* b = g.first<obj_back>();
     if (!b) b = &g.create<obj_back>(obj_back::back_x, obj_back::back_y);
     r.frames(1);
@@ -66,6 +70,8 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
                 r->run_line("key escape", std::cout, err);
             } else
                 r->tap(b.x, b.y);
+            // The information panel fades out before it hands the screen back.
+            if (std::string(c.from) == "rm_info") r->frames(25);
             if (c.direct) {
                 EXPECT_FALSE(cover_exists(g));
                 EXPECT_EQ(g.screen(), c.to);
