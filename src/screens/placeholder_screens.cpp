@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "fx/draw_text_outline.h"
 #include "game/game.h"
+#include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
@@ -106,6 +107,8 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
     auto& p = g.place<obj_placeholder>(0, 0);
     p.title_en = en;
     p.title_es = es;
+    // Escape leaves the page as the finished screen's back button will.
+    if (!back_way(g).to.empty()) g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     double y = 800;
     for (auto& w : ways) {
         auto& b = g.place<obj_placeholder_button>(480, y);
@@ -117,12 +120,5 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
 // ---- the screens
 
 
-
-GameScreen credits(
-    "rm_credits",
-    [](Game& g) {
-        place_page(g, "Credits", "Créditos", {{"Back", "Volver", to("rm_levels")}});
-    },
-    [](Game& g) { start_music(g, "m_menu"); });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "screens/help_msj.h"
 #include "screens/obj_back.h"
+#include "screens/obj_button.h"
 #include "screens/obj_golev.h"
 #include "screens/obj_helpmsj.h"
 #include "test_game.h"
@@ -151,4 +152,20 @@ TEST(BackButton, EscapeClosesAHelpMessageFirst) {
     r->run_line("key escape", std::cout, err);
     ASSERT_TRUE(cover_exists(g));
     EXPECT_EQ(cover(g)->level, "rm_levels");
+}
+
+TEST(TabButtons, HeroesAndSkillsSwitchThePage) {
+    auto r = fresh_game("tabs", 3);
+    Game& g = r->game();
+    auto& heroes = g.create<obj_button>(200, 640);
+    auto& skills = g.create<obj_button>(520, 640);
+    r->frames(1);
+    r->tap(heroes.x, heroes.y);
+    EXPECT_EQ(g.gs.heros, 1);
+    r->tap(skills.x, skills.y);
+    EXPECT_EQ(g.gs.heros, 0);
+    EXPECT_EQ(skills.tint, eng::c_cyan) << "the pointer rests on it";
+    g.gs.msj = 1;
+    r->tap(heroes.x, heroes.y);
+    EXPECT_EQ(g.gs.heros, 0);
 }
