@@ -126,18 +126,6 @@ GameScreen questions(
         if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
     });
 
-GameScreen info(
-    "rm_info",
-    [](Game& g) {
-        place_page(g, "Information", "Información",
-                   {{"Back", "Volver", [](Game& g) { return g.gs.roomgo; }, true}});
-    },
-    [](Game& g) { music_gain_to_master(g); });
-
-GameScreen cardsinfo("rm_cardsinfo", [](Game& g) {
-    place_page(g, "Collection", "Colección", {{"Back", "Volver", to("rm_levels")}});
-});
-
 GameScreen config("rm_config", [](Game& g) {
     place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
 });

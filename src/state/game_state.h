@@ -118,6 +118,9 @@ struct GameState {
     std::string effectcaptype;
     double effectcap = 0;
     double effectcapchance = 0;
+    // The number the shown card carried when its sheet was opened (its
+    // remaining health, its upgraded damage ...); -1 when it has none to show.
+    double infovalue = -1;
     std::string roomgo = "rm_play";
     double infoc = 1;
     double xmove = 0;

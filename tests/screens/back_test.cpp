@@ -69,6 +69,8 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
                 r->run_line("key escape", std::cout, err);
             } else
                 r->tap(b.x, b.y);
+            // The information panel fades out before it hands the screen back.
+            if (std::string(c.from) == "rm_info") r->frames(25);
             if (c.direct) {
                 EXPECT_FALSE(cover_exists(g));
                 EXPECT_EQ(g.screen(), c.to);
