@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/rounding.h"
 #include "services/services.h"
 #include "state/obj_save.h"
+#include "state/run_history.h"
 
 namespace {
 
@@ -216,6 +218,27 @@ void load_kill_record(Game& g) {
     }
     for (int i = 0; i < int(s.creatkill); ++i)
         if (!s.creatmap.count(key(i))) s.creatmap[key(i)] = missing_kill_card;
+}
+
+// The run's seed and the run generator's position. A damaged position starts
+// the generator again from the run's seed; a profile saved before seeds
+// existed gives its run a new seed.
+void load_run_generator(Game& g, const eng::IniFile& f) {
+    GameState& s = g.gs;
+    if (!f.key_exists("run", "seed")) {
+        std::optional<std::uint64_t> asked = g.next_run_seed; // kept for the next new run
+        g.next_run_seed.reset();
+        begin_run_seed(g);
+        g.next_run_seed = asked;
+        s.runtime = 0;
+        s.startcoins = s.coins;
+        return;
+    }
+    s.seed = read_whole(f, "run", "seed", 0, 0, double(max_run_seed));
+    s.runtime = read_in(f, "run", "runtime", 0, 0, 1e12);
+    s.startcoins = read_amount(f, "run", "startcoins", s.coins);
+    if (!g.random().restore_state(f.read_string("run", "random", "")))
+        g.random().seed(std::uint64_t(s.seed));
 }
 
 // ---- saving as one unit
@@ -453,6 +476,7 @@ void startup_load(Game& g) {
 
         load_hero_attributes(g, false, true);
         load_kill_record(g);
+        load_run_generator(g, f);
     } else {
         // 4. A first start, or the first start after a data erase.
         if (eng::file_exists(g.save_path(permanent_file)))
@@ -475,9 +499,12 @@ void startup_load(Game& g) {
         s.ring.fill(0);
         s.creatkill = s.ng = s.attempt = s.can15 = s.cinema = 0;
         s.creatmap = KvMap();
+        begin_run_seed(g, true); // the first run
+        s.runtime = s.startcoins = 0;
     }
     // 5.
     s.life = 30;
+    g.run_time_mark = g.frame_number();
     // 7.
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
 }
@@ -520,6 +547,11 @@ std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFil
     write_numbers(s, f, maxima_and_items);
     for (int i = 1; i <= 3; ++i) f.write_real(s.hero[0], "ring" + key(i), s.ring[i]);
     write_numbers(s, f, run_counters);
+    update_run_time(g);
+    f.write_real("run", "seed", s.seed);
+    f.write_real("run", "runtime", std::floor(s.runtime));
+    f.write_real("run", "startcoins", s.startcoins);
+    f.write_string("run", "random", g.random().state_text());
     files.push_back({save_file, f.text()});
 
     if (s.creatkill > 0) {
@@ -562,8 +594,56 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
 }
 DW_CALLABLE(scr_savegame);
 
+bool parse_run_seed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    std::uint64_t v = std::stoull(text);
+    if (v > max_run_seed) return false;
+    seed = v;
+    return true;
+}
+
+void begin_run_seed(Game& g, bool first_start) {
+    std::uint64_t seed = 0;
+    if (g.next_run_seed) {
+        seed = std::min(*g.next_run_seed, max_run_seed);
+        g.next_run_seed.reset();
+    } else if (first_start && g.options().seed && *g.options().seed <= max_run_seed) {
+        // The driver's fixed seed is the first run's seed, so a scripted
+        // first run draws as the generator was seeded.
+        seed = *g.options().seed;
+    } else {
+        // Nine digits at most: short enough to read off and type in again.
+        seed = std::uint64_t(g.random().irandom_range(1, 999999999));
+    }
+    g.gs.seed = double(seed);
+    g.random().seed(seed);
+}
+
+void save_run_generator(Game& g) {
+    recover_profile(g); // never beside a save in progress
+    const std::string path = g.save_path(save_file);
+    if (!eng::file_exists(path) || !eng::regular_or_missing(path)) return;
+    eng::IniFile f(path);
+    f.write_real("run", "seed", g.gs.seed);
+    f.write_string("run", "random", g.random().state_text());
+    tell_save_result(g, f.save(), "cannot write " + std::string(save_file));
+}
+
 void run_reset(Game& g) {
     GameState& s = g.gs;
+    // A run that ends by the hero's death or a confirmed restart goes into
+    // the history; a run given up before its first level or kill does not.
+    if (s.life <= 0 || s.retry > 0.5) {
+        bool played = s.creatkill > 0;
+        for (int i = 1; i <= max_level_index && !played; ++i) played = s.levelcomplete[i] > 0.5;
+        if (played) append_run_history(g, ending_run(g, s.retry > 0.5 ? "restart" : "death"));
+    }
+    begin_run_seed(g);
+    s.startcoins = s.coins;
+    s.runtime = 0;
+    g.run_time_mark = g.frame_number();
     if (s.tutorial < 35) s.tutorial = 1;
     s.world = 0;
     clear_level_flags(s);
@@ -591,9 +671,10 @@ const std::vector<std::string>& new_run_files() {
 }
 
 const std::vector<std::string>& data_erase_files() {
-    static const std::vector<std::string> files = {
-        "world0.ini",    "world1.ini",    "world2.ini", "world3.ini", "rewards.ini",
-        "cardsopen.ini", "cardsview.ini", "helpms.ini", "save.ini",   "creatkill.ini"};
+    static const std::vector<std::string> files = {"world0.ini",    "world1.ini",  "world2.ini",
+                                                   "world3.ini",    "rewards.ini", "cardsopen.ini",
+                                                   "cardsview.ini", "helpms.ini",  "save.ini",
+                                                   "creatkill.ini", "history.txt"};
     return files;
 }
 
