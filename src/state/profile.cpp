@@ -364,6 +364,13 @@ void recover_profile(Game& g) {
         for (const char* f : files)
             if (base == f || base == std::string(f) + ".new") litter.push_back(e.path());
         if (base == commit_file) litter.push_back(e.path());
+        // The game's other files are written whole by rename too; a kill can leave their
+        // temporaries.
+        static const char* const others[] = {"history.txt",   "world0.ini", "world1.ini",
+                                             "world2.ini",    "world3.ini", "cardsview.ini",
+                                             "cardsopen.ini", "helpms.ini", "achievements.ini"};
+        for (const char* f : others)
+            if (base == f) litter.push_back(e.path());
     }
     for (auto& p : litter) std::filesystem::remove(p, ec);
     if (committed) {
