@@ -88,7 +88,8 @@ Found after_erase(const GameState& s, const std::string& dir) {
                     exists(dir, "permanent.ini");
     if (!settings) return Found::mixed;
     bool all = exists(dir, "save.ini");
-    for (auto& f : data_erase_files()) all = all && exists(dir, f);
+    // The run history exists only once a run has ended, which this profile's has not.
+    for (auto& f : data_erase_files()) all = all && (exists(dir, f) || f == "history.txt");
     if (all && run_whole(s, dir)) return Found::old_state;
     bool none = true;
     for (auto& f : data_erase_files()) none = none && !exists(dir, f);
