@@ -14,6 +14,7 @@
 #include "level/obj_manacap.h"
 #include "level/obj_player.h"
 #include "services/services.h"
+#include "skills/skill_costs.h"
 
 namespace {
 
@@ -127,9 +128,23 @@ constexpr TapLesson tap_lessons[] = {
 
 } // namespace
 
+bool tutorial_skill_within_reach(Game& g) {
+    obj_player* h = level_hero(g);
+    if (!h) return true;
+    return skill_cost(g, g.gs.hero[0], 1) <= h->max_mana();
+}
+
 void tutorial_card_released(Game& g, obj_card& c) {
     GameState& s = g.gs;
     if (s.tutorial >= 35 || !c.next_to_hero()) return;
+    // A hero whose mana cannot reach its first skill's cost (the heavy starts
+    // with room for 8) would wait at "15 mana allows a skill" for good: once
+    // told, the next step goes past arming and using the skill.
+    if (s.tutorial == 21 && !tutorial_skill_within_reach(g)) {
+        tutorial_clear(g);
+        s.tutorial = 25;
+        return;
+    }
     for (const TapLesson& l : tap_lessons) {
         if (s.tutorial != l.step) continue;
         if (l.clears) tutorial_clear(g);

@@ -17,3 +17,6 @@ void tutorial_mark_neighbours(Game& g);
 void tutorial_hero_at_rest(Game& g, obj_player& hero);
 // Removes every pulse.
 void tutorial_clear(Game& g);
+// Whether the hero can hold the mana its first skill costs; a hero who
+// cannot is told so and the skill lesson is passed over.
+bool tutorial_skill_within_reach(Game& g);

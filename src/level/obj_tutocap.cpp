@@ -1,22 +1,36 @@
 #include "level/obj_tutocap.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "level/level_tutorial.h"
 
 std::string tutorial_hint(Game& g, double step, bool touch) {
     const eng::IniFile& ini = g.data_ini("tutorial.ini");
-    std::string section = std::to_string(int(std::floor(step)));
+    const int n = int(std::floor(step));
+    std::string section = std::to_string(n);
     std::string lang = g.gs.lang > 0.5 ? "en" : "es";
+    // The skill lesson speaks of the hero's own first skill; a hero who cannot
+    // yet hold the mana that skill costs hears why the lesson waits.
+    std::string own;
+    if (n == 21 && !tutorial_skill_within_reach(g))
+        own = "_short";
+    else if (!g.gs.hero[0].empty())
+        own = "_" + g.gs.hero[0];
     // The steps that name the pointer name the keys or the pad when those were used last.
     auto device = g.input().last_device();
     const char* played = device == eng::InputDevice::keys  ? "_keys"
                          : device == eng::InputDevice::pad ? "_pad"
                          : touch                           ? "_touch"
                                                            : nullptr;
-    if (played && ini.key_exists(section, lang + played))
-        return ini.read_string(section, lang + played, "");
+    std::vector<std::string> keys;
+    if (played) keys.push_back(lang + own + played);
+    keys.push_back(lang + own);
+    if (played) keys.push_back(lang + played);
+    for (const std::string& k : keys)
+        if (ini.key_exists(section, k)) return ini.read_string(section, k, "");
     return ini.read_string(section, lang, "");
 }
 

@@ -7,7 +7,9 @@
 #include "game/game.h"
 
 // The hint of a tutorial step in the current language ("" for a step
-// without one); touch is the phones' wording of the steps that name the pointer.
+// without one); touch is the phones' wording of the steps that name the
+// pointer. A step may word its hint for the hero (`en_spr_wizard`), and the
+// mana lesson for a hero who cannot hold a first skill's mana yet (`en_short`).
 std::string tutorial_hint(Game& g, double step, bool touch);
 
 class obj_tutocap : public GameEntity {

@@ -219,8 +219,11 @@ void obj_clv::confirm() {
     col2 = eng::c_black;
     colamount = 0;
     s.nextcard = double(g.random().irandom_range(0, 12));
-    if (s.tutorial == 16 && number == 2) s.tutorial = 17;
-    if (s.tutorial == 31 && number == 3) s.tutorial = 32;
+    // The tutorial's next lessons start with the next level. A player who
+    // won a level before its lessons were done goes on with them in the next
+    // one, so the move also comes with any later level, never to be missed.
+    if (s.tutorial == 16 && number >= 2) s.tutorial = 17;
+    if (s.tutorial == 31 && number >= 3) s.tutorial = 32;
 }
 
 void obj_clv::timer(int i) {
