@@ -154,6 +154,8 @@ void obj_vfx_arrow::create() {
     // Its place relative to the hero's start place, kept while the hero moves.
     offx = x - 480;
     offy = y - 608;
+    dirx = offx > 1 ? 1 : offx < -1 ? -1 : 0;
+    diry = dirx != 0 ? 0 : offy > 0 ? 1 : -1;
 }
 
 void obj_vfx_arrow::step() {
@@ -180,5 +182,16 @@ void obj_vfx_arrow::step() {
     obj_player* h = g.first<obj_player>();
     x = (h ? h->x : 480) + offx;
     y = (h ? h->y : 608) + offy;
-    visible = h && h->mov == -1;
+    // An arrow shows only where a card lies to step onto: at the edge of the
+    // board it would point at nothing, and above the top row it would cover
+    // the tutorial's hint.
+    bool card_that_way = false;
+    if (h)
+        for (obj_card* c : g.all<obj_card>()) {
+            if (c->die > 0.5 || !c->next_to_hero()) continue;
+            const double dx = c->x - h->x, dy = c->y - h->y;
+            if (dirx != 0 ? std::fabs(dy) < 1 && dx * dirx > 0 : std::fabs(dx) < 1 && dy * diry > 0)
+                card_that_way = true;
+        }
+    visible = h && h->mov == -1 && card_that_way;
 }

@@ -82,4 +82,5 @@ class obj_vfx_arrow : public GameEntity {
     double speed = 0;
     int phase = 0;             // 0 speeding up, 1 slowing down
     double offx = 0, offy = 0; // offset from the hero
+    double dirx = 0, diry = 0; // the side of the hero it points to
 };

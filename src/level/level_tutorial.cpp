@@ -14,6 +14,7 @@
 #include "level/obj_manacap.h"
 #include "level/obj_player.h"
 #include "services/services.h"
+#include "skills/card_skills.h"
 #include "skills/skill_costs.h"
 
 namespace {
@@ -73,6 +74,11 @@ void tutorial_force_card(Game& g, obj_card& c) {
         c.card = 45;
         card_stats(g, c);
         c.color = 255;
+    } else if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
+        // The master's first skill takes a weapon: the skill lesson brings one.
+        c.card = double(g.random().choose({81, 82}));
+        card_stats(g, c);
+        c.color = 12632256;
     } else if (t == 32 && c.x == h->x) {
         c.card = double(g.random().choose({81, 82}));
         card_stats(g, c);

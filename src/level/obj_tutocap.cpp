@@ -78,7 +78,7 @@ void obj_tutocap::draw() {
     bool hint = gs().tutorial < 35;
     // The ribbon holds the hint steady behind its breathing letters.
     if (picture >= 0) {
-        double sy = hint && t.find('#') != std::string::npos ? 1.1 : 0.8;
+        double sy = hint && t.find('#') != std::string::npos ? 1.2 : 0.8;
         double sx = hint ? 1 : 0.5;
         d.sprite_ext(picture, 0, x, y - 32, sx, sy, 0, eng::c_white, hint ? 0.9 : 0.75);
     }

@@ -56,7 +56,7 @@ void place_level(Game& g) {
     g.place<obj_manacap>(480, 1034);
     g.place<obj_coin>(58, 204);
     g.place<obj_convcap>(board::centre_x, board::centre_y);
-    g.place<obj_tutocap>(480, 212);
+    g.place<obj_tutocap>(480, 228);
     place_skill_bar(g);
     place_pause_menu(g);
     pointer_level_fade_in(g); // each level fades in from black

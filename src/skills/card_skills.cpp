@@ -377,6 +377,10 @@ void card_skill_target(Game& g, int adjacent, int kind) {
     }
 }
 
+bool skill_takes_weapon(Game& g, int pos) {
+    return target_of(hero_skill_set(g), pos) == Target::weapon_far;
+}
+
 bool skill_has_target(Game& g, int pos) {
     auto* h = hero_of(g);
     if (!h) return false;

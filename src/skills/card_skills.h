@@ -23,6 +23,8 @@ void card_skills_click(Game& g, obj_card& self, double cost);
 // Whether the skill in that position of the hero on the board has something to
 // act on now (an immediate skill always has).
 bool skill_has_target(Game& g, int pos);
+// Whether the hero's skill at pos takes a weapon card (the master's first).
+bool skill_takes_weapon(Game& g, int pos);
 
 // Marking and unmarking one card (its tint fades to green or back to white).
 void skill_mark(obj_card& c);

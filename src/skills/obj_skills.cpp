@@ -72,7 +72,11 @@ void obj_skills::step() {
     }
     tint = eng::merge_colour(eng::to_colour(col1), eng::to_colour(col2), colamount);
 
-    if (s.tutorial == 21 && s.mana >= 15 && creature_beside_hero(game())) {
+    // The lesson waits for something the first skill can take as well: the
+    // master's takes a weapon, and a skill armed with nothing to take would
+    // teach nothing.
+    if (s.tutorial == 21 && s.mana >= 15 && creature_beside_hero(game()) &&
+        skill_has_target(game(), 1)) {
         clear_pulses(game());
         s.tutorial = 22;
         if (manareq == 15) {
@@ -132,7 +136,14 @@ void obj_skills::released() {
     }
     // A first skill with nothing on the board to use it on would hold the
     // tutorial at "use the skill" for good: move on.
-    if (s.tutorial == 23 && s.skill == 1 && pos == 1 && !skill_has_target(g, 1)) s.tutorial = 24;
+    // It is put down again, or the hero could not step anywhere until the
+    // player found out how to cancel it.
+    if (s.tutorial == 23 && s.skill == 1 && pos == 1 && !skill_has_target(g, 1)) {
+        s.tutorial = 24;
+        s.skill = 0;
+        skill_unmark_all(g);
+        col2 = eng::c_yellow;
+    }
 }
 
 void obj_skills::timer(int i) {

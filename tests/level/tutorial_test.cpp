@@ -5,6 +5,7 @@
 
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
+#include "fx/vfx_lasting.h"
 #include "level/obj_tutocap.h"
 
 using level_test::Level;
@@ -135,5 +136,67 @@ TEST_F(Level, WeaponLessonMarksOnlyCardsThatStayOnTheBoard) {
             EXPECT_TRUE(on_card) << "pulse over an empty place " << p->x << "," << p->y << ", big "
                                  << big;
         }
+    }
+}
+
+// The arrows around the hero show only the ways it can step: with the hero
+// in the top row none points up into the hint above the board.
+TEST_F(Level, ArrowsPointOnlyAtCardsToStepOnto) {
+    play("tutoarrows", [](GameState& st) { st.tutorial = 6; });
+    r->frames(2);
+    auto shown = [&](double dx, double dy) {
+        for (obj_vfx_arrow* a : g().all<obj_vfx_arrow>())
+            if (a->dirx == dx && a->diry == dy) return a->visible;
+        ADD_FAILURE() << "no arrow " << dx << "," << dy;
+        return false;
+    };
+    EXPECT_TRUE(shown(0, -1));
+    EXPECT_TRUE(shown(1, 0));
+    r->tap(480, 352); // up
+    for (int i = 0; i < 200 && !(hero().y == 352 && hero().mov == -1 && hero().y == hero().ygo);
+         ++i)
+        r->frames(1);
+    r->frames(2);
+    ASSERT_EQ(hero().y, 352);
+    EXPECT_FALSE(shown(0, -1)) << "nothing above the top row";
+    EXPECT_TRUE(shown(0, 1));
+}
+
+// The skill lesson speaks of the hero's own first skill, and tells a hero
+// whose mana cannot reach it yet why it waits; that hero's next tap goes past
+// the lesson instead of waiting for mana it cannot hold.
+TEST_F(Level, SkillLessonFitsTheHero) {
+    struct Case {
+        const char* hero;
+        double maxmana, step;
+        const char* says; // part of the hint
+        double after_tap; // the step after a tap next to the hero
+    } cases[] = {
+        {"spr_warrior", 15, 23, "halve its life", 23},
+        {"spr_assasin", 18, 23, "half the damage", 23},
+        {"spr_wizard", 28, 23, "drain its life", 23},
+        {"spr_master", 20, 23, "weapon", 23},
+        {"spr_ranger", 20, 22, "burst of arrows", 22},
+        {"spr_master", 20, 21, "takes a weapon", 21},
+        {"spr_warrior", 15, 21, "With 15 mana", 21},
+        {"spr_heavy", 8, 21, "level-ups", 25},
+        {"spr_heavy", 15, 21, "With 15 mana", 21}, // rings gave room enough
+    };
+    for (const Case& k : cases) {
+        play(std::string("tutoskill_") + k.hero, [&](GameState& st) {
+            st.hero[0] = k.hero;
+            st.tutorial = k.step;
+            st.maxmana = k.maxmana;
+        });
+        s().maxmana = k.maxmana;
+        s().mana = 0;
+        std::string hint = tutorial_hint(g(), k.step, false);
+        EXPECT_NE(hint.find(k.says), std::string::npos) << k.hero << " " << k.step << ": " << hint;
+        s().lang = 0;
+        EXPECT_FALSE(tutorial_hint(g(), k.step, false).empty()) << k.hero << " " << k.step;
+        s().lang = 1;
+        s().canclick = 0; // a refused tap still teaches
+        r->tap(704, 608);
+        EXPECT_EQ(s().tutorial, k.after_tap) << k.hero << " " << k.step;
     }
 }
