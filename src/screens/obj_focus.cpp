@@ -41,8 +41,8 @@ const std::set<std::string>& focus_kinds(Game& g) {
     static std::set<std::string> kinds;
     static std::string from;
     const eng::IniFile& ini = g.data_ini("keyboard.ini");
-    std::string list = ini.read_string("focus", "kinds", "") + " " +
-                       ini.read_string("focus", "anywhere", "");
+    std::string list =
+        ini.read_string("focus", "kinds", "") + " " + ini.read_string("focus", "anywhere", "");
     if (list != from) {
         from = list;
         auto w = words(list);
@@ -246,15 +246,30 @@ void obj_focus::land(const std::vector<FocusPlace>& ps) {
     if (ps.empty()) return;
     Game& g = game();
     auto nearest_to = [&](double x, double y) {
-        return &*std::min_element(ps.begin(), ps.end(),
-                                  [&](const FocusPlace& a, const FocusPlace& b) {
-                                      return std::hypot(a.x - x, a.y - y) <
-                                             std::hypot(b.x - x, b.y - y);
-                                  });
+        return &*std::min_element(
+            ps.begin(), ps.end(), [&](const FocusPlace& a, const FocusPlace& b) {
+                return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+            });
     };
     const FocusPlace* p = nullptr;
     if (lost_) {
-        p = nearest_to(ringx, ringy); // a reward taken, a button gone: its neighbour
+        // A reward taken, a card gone: the nearest of its kind that is left;
+        // a panel closed: the screen's first choice, else the nearest place.
+        std::vector<FocusPlace> same;
+        for (const FocusPlace& q : ps)
+            if (eng::Entity* e = g.find(q.id); e && lost_kind_ == e->kind()) same.push_back(q);
+        if (!same.empty()) {
+            const FocusPlace* n = &*std::min_element(
+                same.begin(), same.end(), [&](const FocusPlace& a, const FocusPlace& b) {
+                    return std::hypot(a.x - ringx, a.y - ringy) <
+                           std::hypot(b.x - ringx, b.y - ringy);
+                });
+            p = &*std::find_if(ps.begin(), ps.end(),
+                               [&](const FocusPlace& q) { return q.id == n->id; });
+        } else {
+            p = first_choice(g, room_, ps);
+            if (!p) p = nearest_to(ringx, ringy);
+        }
     } else if (layer_ == 0) {
         p = first_choice(g, room_, ps);
         if (!p) p = nearest_to(480, 700);
@@ -284,6 +299,10 @@ void obj_focus::bring_into_view() {
 }
 
 void obj_focus::place_ring(const FocusPlace& p) {
+    if (p.id != focus || lost_kind_seen_.empty()) {
+        eng::Entity* e = p.id < dialog_ids ? game().find(p.id) : nullptr;
+        lost_kind_seen_ = e ? e->kind() : "";
+    }
     focus = p.id;
     ringx = p.x;
     ringy = p.y;
@@ -302,6 +321,7 @@ void obj_focus::step() {
         lost_ = false;
         resume_ = -1;
         layer_ = layer();
+        chosen_ = false;
     }
     // A press the keys made is let go on the frame after (or after a long press).
     if (release_in_ > 0) {
@@ -315,7 +335,7 @@ void obj_focus::step() {
         awake_ = false;
         return;
     }
-    // The first key after the mouse only shows the ring where it stands.
+    // The ring shows again with the first key after the mouse.
     bool woke = !awake_;
     awake_ = true;
     bool level = room_ == "rm_play" && gs().pause < 0.5 && layer() == 0;
@@ -345,30 +365,46 @@ void obj_focus::menu_keys(bool woke) {
                             [&](const FocusPlace& p) { return p.id == focus; });
     };
     auto current = find_focus();
+    if (current != ps.end() && !chosen_ && layer_ == 0) {
+        // Until the player moves it, the ring takes the screen's first choice
+        // as soon as there is one (map nodes learn late whether they can be chosen).
+        if (const FocusPlace* p = first_choice(game(), room_, ps)) {
+            chosen_ = true;
+            if (p->id != focus) {
+                place_ring(*p);
+                bring_into_view();
+                current = find_focus();
+            }
+        }
+    }
     if (current != ps.end()) {
         place_ring(*current); // follows a button that moves
     } else {
-        if (focus >= 0 && focus != resume_) lost_ = true;
+        if (focus >= 0 && focus != resume_) {
+            lost_ = true;
+            lost_kind_ = lost_kind_seen_;
+        }
         focus = -1;
         land(ps);
         current = find_focus();
     }
-    if (woke || current == ps.end()) return;
+    if (current == ps.end()) return;
     int dx, dy;
     if (arrow(in, true, true, dx, dy)) {
+        if (woke) return; // the first arrow only shows where the ring stands
         // The volume bar in focus is set by left and right, a step at a time.
         if (dx != 0) {
             if (auto* bar = dynamic_cast<obj_volumebar*>(game().find(focus))) {
                 if (bar->shown() && gs().msj < 0.5) {
                     double v = std::round(gs().master / 0.05) * 0.05 + dx * 0.05;
                     gs().master = std::clamp(v, 0.0, 1.0);
-                    for (auto* snd : game().all<obj_sound>())
-                        snd->frame = gs().master > 0 ? 0 : 1;
+                    for (auto* snd : game().all<obj_sound>()) snd->frame = gs().master > 0 ? 0 : 1;
                     game().audio().play("s_click", false, 1, 1);
                 }
                 return;
             }
         }
+        chosen_ = true;
         int i = focus_step(ps, *current, dx, dy);
         if (i >= 0) {
             place_ring(ps[std::size_t(i)]);
@@ -431,11 +467,11 @@ void obj_focus::level_keys() {
             // The ring goes at once to the target nearest the hero.
             focus = -1;
             if (!targets.empty()) {
-                place_ring(*std::min_element(
-                    targets.begin(), targets.end(), [&](const FocusPlace& a, const FocusPlace& b) {
-                        return std::hypot(a.x - hero->x, a.y - hero->y) <
-                               std::hypot(b.x - hero->x, b.y - hero->y);
-                    }));
+                place_ring(*std::min_element(targets.begin(), targets.end(),
+                                             [&](const FocusPlace& a, const FocusPlace& b) {
+                                                 return std::hypot(a.x - hero->x, a.y - hero->y) <
+                                                        std::hypot(b.x - hero->x, b.y - hero->y);
+                                             }));
                 return;
             }
         }
@@ -465,8 +501,7 @@ void obj_focus::level_keys() {
             if (i >= 0) place_ring(all[std::size_t(i)]);
         } else if (key_hit(in, Key::i) || key_hit(in, Key::enter)) {
             inspecting = 0;
-            click(ringx, ringy, 32);
-            focus = -1;
+            click(ringx, ringy, 32); // the ring stays on the card while it is held
         } else if (key_hit(in, Key::tab)) {
             inspecting = 0;
             focus = -1;

@@ -57,10 +57,12 @@ class obj_focus : public GameEntity {
     int layer() const;
     int release_in_ = 0;
     std::string room_;
-    bool awake_ = false;   // the ring was shown since the pointer was last used
-    bool lost_ = false;    // what the ring stood on went away: land near it
-    int layer_ = 0;        // layer() when the ring was last placed
-    int resume_ = -1;      // the screen's focus while a dialog or dark message is open
+    bool awake_ = false;  // the ring was shown since the pointer was last used
+    bool lost_ = false;   // what the ring stood on went away: land near it
+    bool chosen_ = false; // the ring was moved, or stands on the screen's first choice
+    int layer_ = 0;       // layer() when the ring was last placed
+    int resume_ = -1;     // the screen's focus while a dialog or dark message is open
+    std::string lost_kind_seen_, lost_kind_; // the kind in focus; the kind that went away
 };
 
 // The game speed after `speed` when F is pressed: 1, 1.5, 2, then 1 again.
