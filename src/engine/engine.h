@@ -228,6 +228,8 @@ class Engine {
     long long frame_ = 0;
     unsigned long long generation_ = 0;
     mutable std::vector<Lookup> lookups_;
+    mutable std::vector<Entity*> live_; // entities(), kept
+    mutable unsigned long long live_generation_ = ~0ull;
     mutable std::vector<KindLookup> kind_lookups_;
     bool quit_ = false;
     bool in_pass_ = false;
