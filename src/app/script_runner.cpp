@@ -58,7 +58,11 @@ bool key_by_name(const std::string& n, eng::Key& k) {
         {"left", eng::Key::left}, {"right", eng::Key::right},   {"up", eng::Key::up},
         {"down", eng::Key::down}, {"space", eng::Key::space},   {"r", eng::Key::r},
         {"y", eng::Key::y},       {"u", eng::Key::u},           {"i", eng::Key::i},
-        {"o", eng::Key::o},       {"escape", eng::Key::escape}, {"f11", eng::Key::f11}};
+        {"o", eng::Key::o},       {"escape", eng::Key::escape}, {"f11", eng::Key::f11},
+        {"w", eng::Key::w},       {"a", eng::Key::a},           {"s", eng::Key::s},
+        {"d", eng::Key::d},       {"tab", eng::Key::tab},       {"enter", eng::Key::enter},
+        {"1", eng::Key::k1},      {"2", eng::Key::k2},          {"3", eng::Key::k3},
+        {"f", eng::Key::f}};
     for (auto& [name, key] : keys)
         if (n == name) {
             k = key;
@@ -192,6 +196,7 @@ void ScriptRunner::frames(int n) {
 
 void ScriptRunner::tap(double x, double y) {
     game_->input().pointer_move(x, y);
+    game_->input().player_pointer();
     game_->input().button_down(eng::Button::primary);
     frames(1);
     game_->input().button_up(eng::Button::primary);
@@ -293,6 +298,7 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
     } else if (cmd == "move" || cmd == "press" || cmd == "release") {
         if (!need(2, 2) || !nums(1, 2, v)) return false;
         in.pointer_move(v[0], v[1]);
+        in.player_pointer();
         if (cmd == "press") in.button_down(eng::Button::primary);
         if (cmd == "release") in.button_up(eng::Button::primary);
     } else if (cmd == "tap") {
@@ -305,6 +311,7 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
             return false;
         }
         in.pointer_move(v[0], v[1]);
+        in.player_pointer();
         in.button_down(eng::Button::primary);
         frames(int(v[2]));
         in.button_up(eng::Button::primary);
@@ -323,14 +330,15 @@ bool ScriptRunner::run_line(const std::string& raw, std::ostream& out, std::stri
         }
         in.wheel(v[0]);
         frames(1);
-    } else if (cmd == "key") {
+    } else if (cmd == "key" || cmd == "pad") {
+        // pad: the same key played from a gamepad.
         if (!need(1, 1)) return false;
         eng::Key k;
         if (!key_by_name(w[1], k)) {
             error = "unknown key " + w[1];
             return false;
         }
-        in.key_down(k);
+        in.key_down(k, cmd == "pad");
         frames(1);
         in.key_up(k);
     } else if (cmd == "set") {

@@ -257,6 +257,13 @@ void Engine::draw_pass() {
 }
 
 void Engine::frame() {
+    speed_owed_ += std::clamp(frame_speed(), 1.0, 4.0);
+    int n = std::max(1, int(std::floor(speed_owed_ + 1e-9)));
+    speed_owed_ = std::max(0.0, speed_owed_ - n);
+    for (int i = 0; i < n && !quit_; ++i) run_frame(i == n - 1);
+}
+
+void Engine::run_frame(bool draw) {
     input_.latch();
     std::size_t n = entities_.size();
     for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
@@ -276,9 +283,10 @@ void Engine::frame() {
     }
     dispatch_pointer();
     advance_animation();
-    // Headless frames and the window's catch-up frames show nothing: their
-    // draw handlers are not run at all (a screenshot draws with render()).
-    if (canvas_->visible()) draw_pass();
+    // Headless frames, the window's catch-up frames and the frames a sped-up
+    // game runs between two shown ones show nothing: their draw handlers are
+    // not run at all (a screenshot draws with render()).
+    if (draw && canvas_->visible()) draw_pass();
     sweep();
     if (!next_screen_.empty()) {
         std::string to = next_screen_;

@@ -135,6 +135,8 @@ class Engine {
     // draw by depth and overlay draw (only when the canvas is shown), free
     // removed entities, change screen.
     void frame();
+    // One frame of play; drawn or not.
+    void run_frame(bool draw);
     long long frame_number() const { return frame_; }
     // Draws the current state again without advancing it (screenshots).
     void render() { draw_pass(); }
@@ -149,6 +151,10 @@ class Engine {
   protected:
     // Called after a screen change has placed and started the new screen.
     virtual void on_screen_entered() {}
+    // How many frames of play one frame of the clock runs on the current
+    // screen (1 normally; more when the game is sped up). A faster game runs
+    // the same frames, more of them at a time, and draws only the last.
+    virtual double frame_speed() const { return 1; }
 
   private:
     friend class Entity;
@@ -215,6 +221,7 @@ class Engine {
     Input input_;
     Random random_;
     Random fx_random_;
+    double speed_owed_ = 0; // frames of play owed by a sped-up game
     Pictures pictures_;
     Draw draw_;
 

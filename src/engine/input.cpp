@@ -17,7 +17,8 @@ void Input::button_up(Button b) {
     raw_[int(b)] = false;
 }
 
-void Input::key_down(Key k) {
+void Input::key_down(Key k, bool pad) {
+    last_ = pad ? InputDevice::pad : InputDevice::keys;
     kpend_down_[int(k)] = true;
     kraw_[int(k)] = true;
 }

@@ -7,7 +7,33 @@
 
 namespace eng {
 
-enum class Key { left, right, up, down, space, r, y, u, i, o, escape, f11, count };
+enum class Key {
+    left,
+    right,
+    up,
+    down,
+    space,
+    r,
+    y,
+    u,
+    i,
+    o,
+    escape,
+    f11,
+    w,
+    a,
+    s,
+    d,
+    tab,
+    enter,
+    k1,
+    k2,
+    k3,
+    f,
+    count
+};
+// What the player touched last: the mouse (or a touch), the keyboard, a gamepad.
+enum class InputDevice { pointer, keys, pad };
 enum class Button { primary, secondary, count };
 
 class Input {
@@ -16,8 +42,12 @@ class Input {
     void pointer_move(double x, double y);
     void button_down(Button b);
     void button_up(Button b);
-    void key_down(Key k);
+    // Keys from a gamepad come as keys too, marked as the pad's.
+    void key_down(Key k, bool pad = false);
     void key_up(Key k);
+    // The player moved or pressed the real pointer (not a press the game makes for a key).
+    void player_pointer() { last_ = InputDevice::pointer; }
+    InputDevice last_device() const { return last_; }
     // The mouse wheel turned by n notches (positive away from the player).
     void wheel(double n);
 
@@ -38,6 +68,7 @@ class Input {
   private:
     static constexpr int nb = int(Button::count), nk = int(Key::count);
     double x_ = -1000, y_ = -1000;
+    InputDevice last_ = InputDevice::pointer;
     double wheel_ = 0, pend_wheel_ = 0;
     std::array<bool, nb> held_{}, pressed_{}, released_{}, pend_down_{}, pend_up_{}, raw_{};
     std::array<bool, nk> kheld_{}, kpressed_{}, kreleased_{}, kpend_down_{}, kpend_up_{}, kraw_{};

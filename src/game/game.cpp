@@ -74,6 +74,12 @@ void Game::restart_game() {
     goto_screen_now(options_.first_screen);
 }
 
+double Game::frame_speed() const {
+    const std::string& room = screen();
+    if (room != "rm_play" && room != "rm_levels") return 1;
+    return gs.gamespeed;
+}
+
 void Game::on_screen_entered() {
     if (restart_requested_) restart_game();
 }

@@ -78,6 +78,8 @@ class Game : public eng::Engine {
 
   protected:
     void on_screen_entered() override;
+    // The level and the map run at the chosen game speed; everything else at 1.
+    double frame_speed() const override;
 
   private:
     void load_pictures();

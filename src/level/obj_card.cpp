@@ -10,6 +10,7 @@
 #include "fx/pickups.h"
 #include "fx/vfx_lasting.h"
 #include "fx/vfx_oneshot.h"
+#include "knowledge/obj_vfx_cardnew.h"
 #include "level/board.h"
 #include "level/card_effect.h"
 #include "level/level_tutorial.h"
@@ -122,8 +123,10 @@ void obj_card::create() {
     captionfull = caption;
     picture = int(card);
 
-    // First sighting of a kind goes into the collection.
-    if (const eng::Picture* pic = g.pictures().by_number(int(card)); pic && pic->has_tag("card")) {
+    // First sighting of a kind goes into the collection; a card removed at
+    // once (an outer place of the small board) was never on the board.
+    if (const eng::Picture* pic = g.pictures().by_number(int(card));
+        alive() && pic && pic->has_tag("card")) {
         CachedSaveFile& views = g.save_file("cardsview.ini");
         std::string key = std::to_string(int(card));
         if (views.ini().read_real("Views", key, 0) == 0) {
@@ -148,6 +151,7 @@ void obj_card::timer(int i) {
             s.textinfo = info;
             s.iname = name;
             s.skillsinfo = 0;
+            s.infovalue = effect.empty() ? -1 : caption; // a card without data shows no number
             s.effectcaptype = "";
             if (card == 217 && g.screen() != "rm_cardsinfo") {
                 // A mimic is shown as the chest it pretends to be.
@@ -219,8 +223,10 @@ void obj_card::step_alive() {
         yscale = std::min(1.0, yscale + 0.05);
         if (isnew && !new_shown && xscale < -0.9) {
             new_shown = true;
-            // A kind seen for the first time sparkles once.
+            // A kind seen for the first time sparkles once, with the
+            // collection's new-card light and its sound.
             for (int i = 0; i < 8; ++i) g.create<obj_backstar>(x, y);
+            g.create<obj_vfx_cardnew>(x, y);
         }
     }
     if (mov == 2) {

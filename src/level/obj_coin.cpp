@@ -1,6 +1,7 @@
 #include "level/obj_coin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "fx/draw_text_outline.h"
@@ -34,6 +35,10 @@ void obj_coin::step() {
         return;
     }
     if (s.coins < 0) s.coins = 0;
+    if (g.screen() == "rm_play" || shown < 0 || shown < s.coins)
+        shown = s.coins;
+    else if (shown > s.coins)
+        shown = std::max(s.coins, shown - std::max(1.0, std::ceil((shown - s.coins) / 10)));
     // A developer's shortcut; a player's game never reacts to it.
     if (g.developer() && g.screen() == "rm_play" && g.input().key_pressed(eng::Key::right)) {
         s.coins += 50;
@@ -59,7 +64,8 @@ void obj_coin::draw() {
     d.font = "fnt_coins";
     d.halign = eng::HAlign::left;
     d.valign = eng::VAlign::top;
-    d.colour = g.exists<obj_vfx_stole>() ? eng::c_red : eng::c_white;
-    draw_text_outline(g, x + 50, y - 32, "X " + std::to_string((long long)gs().coins), 2,
-                      eng::c_black, 10);
+    bool falling = shown > gs().coins;
+    d.colour = g.exists<obj_vfx_stole>() || falling ? eng::c_red : eng::c_white;
+    double n = shown < 0 ? gs().coins : shown;
+    draw_text_outline(g, x + 50, y - 32, "X " + std::to_string((long long)n), 2, eng::c_black, 10);
 }

@@ -13,4 +13,7 @@ class obj_coin : public GameEntity {
     void animation_end() override;
 
     double placed_x = 0; // where it rests while shown
+    // The number shown. Off the level a purchase makes it roll down to the
+    // purse instead of jumping, so the player sees what was paid.
+    double shown = -1;
 };

@@ -9,8 +9,14 @@ std::string tutorial_hint(Game& g, double step, bool touch) {
     const eng::IniFile& ini = g.data_ini("tutorial.ini");
     std::string section = std::to_string(int(std::floor(step)));
     std::string lang = g.gs.lang > 0.5 ? "en" : "es";
-    if (touch && ini.key_exists(section, lang + "_touch"))
-        return ini.read_string(section, lang + "_touch", "");
+    // The steps that name the pointer name the keys or the pad when those were used last.
+    auto device = g.input().last_device();
+    const char* played = device == eng::InputDevice::keys  ? "_keys"
+                         : device == eng::InputDevice::pad ? "_pad"
+                         : touch                           ? "_touch"
+                                                           : nullptr;
+    if (played && ini.key_exists(section, lang + played))
+        return ini.read_string(section, lang + played, "");
     return ini.read_string(section, lang, "");
 }
 

@@ -8,6 +8,7 @@
 #include "rewards/obj_regcard.h"
 #include "rewards/reward_rules.h"
 #include "rewards/rm_rewards.h"
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 #include "skills/obj_items.h"
@@ -38,12 +39,16 @@ void obj_rchest::create() {
         price = std::max(1.0, double(g.random().irandom_range(-1, 2)));
     } else {
         price = 1;
-        // HELP: "Each chest will cost you 1 key#and contain 4 rewards of#which you can only choose
-        // 1"
+        help_msj(
+            g, 480, 570, 0, 0, 0, 1,
+            "Each chest will cost you 1 key#and contain 4 rewards of#which you can only choose 1",
+            "Cada cofre te costara 1 llave#y contienen 4 recompensas de#las cuales solo puedes "
+            "escoger 1");
     }
     if (price > 1.5) {
         tint = eng::c_yellow;
-        // HELP: "Gold chests cost 2 keys#but guarantee you rare rewards"
+        help_msj(g, 480, 570, 0, 0, 0, 1, "Gold chests cost 2 keys#but guarantee you rare rewards",
+                 "Los cofres dorados cuestan#2 llaves pero te garantizan#recompensas raras");
     }
     beams = g.create<obj_beams>(x, y).id();
 }
@@ -94,6 +99,8 @@ bool obj_rchest::open() {
     }
     if (keys) keys->sel = 1;
     g.audio().play("s_cardopen", false, 1, 1);
+    // The lid bursts open in a shower of stars, a richer one for gold.
+    for (int i = 0; i < (price > 1.5 ? 28 : 14); ++i) g.create<obj_backstar>(x, y - 40);
     return true;
 }
 

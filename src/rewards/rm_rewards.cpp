@@ -5,6 +5,7 @@
 #include "rewards/obj_levelup.h"
 #include "rewards/obj_rchest.h"
 #include "rewards/obj_regcard.h"
+#include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
@@ -99,6 +100,13 @@ void place_rewards(Game& g) {
     g.place<obj_items>(330, bottom_y);
     g.place<obj_keybuy>(530, bottom_y);
     g.place<obj_reginfo>(820, bottom_y - 6);
+    // Back leaves without a choice, but not while a chest's cards are out.
+    auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
+    back.action = [](Game& g) {
+        if (!rewards_items_shown(g)) return false;
+        rewards_leave(g);
+        return true;
+    };
 }
 
 void start_rewards(Game& g) {

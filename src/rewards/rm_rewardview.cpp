@@ -4,6 +4,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "rewards/reward_rules.h"
+#include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_golev.h"
@@ -207,8 +208,9 @@ GameScreen rewardview(
         g.place<obj_control>(0, 0);
         g.place<obj_regviewback>(0, 0);
         g.place<obj_regview>(170, 250);
-        g.place<obj_regviewchanger>(90, 60);
-        g.place<obj_regviewchanger>(870, 60);
+        g.place<obj_regviewchanger>(250, 62);
+        g.place<obj_regviewchanger>(710, 62);
+        g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     },
     [](Game& g) {
         start_music(g, "m_rewards");

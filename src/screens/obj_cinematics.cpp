@@ -151,6 +151,9 @@ void obj_cinematics::step() {
         layer(g, near).y = 25 + slide / 2;
     }
     if (textshown > 0.5) textalpha = std::min(1.0, textalpha + 0.05);
+    // Enter or space (A on a pad) turns the page as a click does.
+    auto& in = g.input();
+    if (in.key_pressed(eng::Key::enter) || in.key_pressed(eng::Key::space)) global_released();
 
     // Each layer is placed by its scroll; the zooming ones grow about the
     // middle of the canvas, so the entrance opens around the title.

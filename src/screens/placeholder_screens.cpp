@@ -114,10 +114,6 @@ void place_page(Game& g, const char* en, const char* es, std::vector<Way> ways) 
     }
 }
 
-void engagement(Game& g) {
-    analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
-}
-
 // ---- the screens
 
 GameScreen questions(
@@ -129,42 +125,6 @@ GameScreen questions(
         music_gain_to_master(g);
         if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
     });
-
-GameScreen heroes(
-    "rm_heroes",
-    [](Game& g) {
-        place_page(g, "Heroes", "Héroes",
-                   {{"To the map", "Al mapa", to("rm_levels")}, {"Shop", "Tienda", to("rm_shop")}});
-    },
-    [](Game& g) {
-        start_music(g, "m_logo");
-        g.gs.levelcomplete[0] = 1;
-        if (g.gs.levelcomplete[1] > 0.5 && g.gs.load > 0.5)
-            g.goto_screen("rm_levels");
-        else if (g.gs.load < 0.5)
-            run_reset(g);
-        engagement(g);
-    });
-
-
-GameScreen shop("rm_shop", [](Game& g) {
-    place_page(g, "Shop", "Tienda",
-               {{"Back", "Volver", [](Game& g) {
-                     return std::string(g.gs.goshop > 0.5 ? "rm_play" : "rm_heroes");
-                 }}});
-});
-
-GameScreen info(
-    "rm_info",
-    [](Game& g) {
-        place_page(g, "Information", "Información",
-                   {{"Back", "Volver", [](Game& g) { return g.gs.roomgo; }, true}});
-    },
-    [](Game& g) { music_gain_to_master(g); });
-
-GameScreen cardsinfo("rm_cardsinfo", [](Game& g) {
-    place_page(g, "Collection", "Colección", {{"Back", "Volver", to("rm_levels")}});
-});
 
 GameScreen config("rm_config", [](Game& g) {
     place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});

@@ -7,6 +7,7 @@
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
 #include "screens/obj_cursor.h"
+#include "screens/obj_focus.h"
 #include "screens/obj_play.h"
 #include "screens/screen_look.h"
 #include "state/profile.h"
@@ -57,6 +58,7 @@ void start(Game& g) {
     // brings the saved volume.
     ensure_music_controller(g);
     ensure_pointer(g);
+    ensure_focus(g); // keys and gamepads play as the pointer would
     start_music(g, "m_logo");
     startup_load(g);
 }

@@ -20,6 +20,7 @@ struct GameState {
     double opinion = 1;
     double showmsj = 1;
     double loged = 0;
+    double gamespeed = 1; // the level and the map run 1, 1.5 or 2 times as fast
 
     // ---- Profile (save.ini)
     double coins = 0;
@@ -111,11 +112,15 @@ struct GameState {
     std::string effectcaptype;
     double effectcap = 0;
     double effectcapchance = 0;
+    // The number the shown card carried when its sheet was opened (its
+    // remaining health, its upgraded damage ...); -1 when it has none to show.
+    double infovalue = -1;
     std::string roomgo = "rm_play";
     double infoc = 1;
     double xmove = 0;
     double herpos = 1;
     double canmov = 0;
+    double selection = -1; // hero screen: no pending selection
     double upclick = 0;
     double mssj = 0;
     ValueArray<double, 5> rare;

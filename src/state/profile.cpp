@@ -110,6 +110,7 @@ const SavedNumber settings[] = {
     whole("other", "lang", &GameState::lang, 1, 0, 1),
     whole("other", "opinion", &GameState::opinion, 1, 0, 2),
     whole("other", "hmessages", &GameState::showmsj, 1, 0, 1),
+    in("config", "gamespeed", &GameState::gamespeed, 1, 1, 2),
 };
 // save.ini: the raised maxima, upgrades and carried items.
 const SavedNumber maxima_and_items[] = {

@@ -28,6 +28,7 @@ struct Screen {
     // Sets the run up as a won level would leave it, then opens the screen.
     void open(const std::function<void(GameState&)>& setup = {}) {
         s().load = 0;
+        s().showmsj = 0; // the chests' hints would hold the taps
         s().level = 5;
         s().levelreward[3] = 1;
         if (setup) setup(s());

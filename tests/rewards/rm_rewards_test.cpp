@@ -5,6 +5,8 @@
 #include "engine/ini.h"
 #include "rewards/reward_rules.h"
 #include "rewards_fixture.h"
+#include "screens/help_msj.h"
+#include "screens/obj_back.h"
 #include "screens/obj_golev.h"
 
 using rewards_test::Screen;
@@ -139,6 +141,54 @@ TEST(Chests, FirstScreenOfARunSellsOneKeyChests) {
     }
     EXPECT_GT(gold, 0);
     EXPECT_LT(gold, all);
+}
+
+TEST(Chests, ChestsExplainThemselvesOnce) {
+    const char* first = "Each chest will cost you 1 key#and contain 4 rewards of#which you can "
+                        "only choose 1";
+    const char* gold = "Gold chests cost 2 keys#but guarantee you rare rewards";
+    Screen t("explain");
+    t.open([](GameState& s) { s.level = 1; });
+    EXPECT_TRUE(help_msj_seen(t.g(), first));
+    // A gold chest explains itself the first time one is offered.
+    bool offered = false;
+    for (std::uint64_t seed = 1; seed <= 20 && !offered; ++seed) {
+        Screen u("explaingold", seed);
+        u.open();
+        bool has_gold = false;
+        for (auto* c : u.chests()) has_gold |= c->price == 2;
+        EXPECT_EQ(help_msj_seen(u.g(), gold), has_gold) << seed;
+        EXPECT_FALSE(help_msj_seen(u.g(), first)) << seed;
+        offered = has_gold;
+    }
+    EXPECT_TRUE(offered);
+}
+
+TEST(Chests, BackLeavesOnlyWhileNoChestIsOpen) {
+    Screen t("back");
+    t.open([](GameState& s) { s.item[4] = 1; });
+    t.open_chest();
+    t.tap(*t.g().first<obj_back>());
+    EXPECT_EQ(t.plays("s_error"), 1);
+    t.r->frames(30);
+    EXPECT_EQ(t.g().screen(), "rm_rewards");
+    t.pick(1);
+    t.confirm();
+    t.r->frames(30);
+    EXPECT_EQ(t.s().upclick, 0); // no level-up choice taken
+    t.tap(*t.g().first<obj_back>());
+    for (int i = 0; i < 60 && t.g().screen() == "rm_rewards"; ++i) t.r->frames(1);
+    EXPECT_EQ(t.g().screen(), "rm_levels");
+
+    // After the act's last boss the back button leads to its closing story.
+    Screen u("backboss");
+    u.open([](GameState& s) {
+        s.level = 14;
+        s.bossp = 2;
+    });
+    u.tap(*u.g().first<obj_back>());
+    for (int i = 0; i < 60 && u.g().screen() == "rm_rewards"; ++i) u.r->frames(1);
+    EXPECT_EQ(u.g().screen(), "rm_cinematic");
 }
 
 TEST(Chests, TooFewKeysRefuseTheChest) {
@@ -320,7 +370,7 @@ TEST(Chests, RecordButtonKeepsTheScreenAsItWas) {
     t.tap(*t.g().first<obj_reginfo>());
     t.r->frames(40);
     EXPECT_EQ(t.g().screen(), "rm_rewardview");
-    go_to_screen(t.g(), "rm_rewards");
+    t.tap(*t.g().first<obj_back>()); // the view's back button
     t.r->frames(40);
     EXPECT_EQ(t.g().screen(), "rm_rewards");
     auto* again = t.g().find_as<obj_regcard>(id);
@@ -341,4 +391,32 @@ TEST(Chests, RecordButtonIsRefusedOnceTheScreenIsLeaving) {
     EXPECT_EQ(t.g().screen(), "rm_levels");
     EXPECT_FALSE(t.g().screen_persistent("rm_rewards"));
     EXPECT_EQ(t.s().maxlife, 40);
+}
+
+TEST(Chests, QuittingOnTheScreenKeepsConfirmedRewardsOnly) {
+    Screen t("quit");
+    t.open([](GameState& s) { s.item[4] = 2; });
+    for (auto* c : t.chests()) c->price = 1;
+    // First chest: confirmed. Second chest: opened, its reward still to be picked.
+    t.open_chest(t.chests()[0]);
+    t.pick(1);
+    int rarity = int(t.cards()[0]->type), code = int(t.cards()[0]->img);
+    t.confirm();
+    t.r->frames(60);
+    GameState kept = t.s();
+    t.open_chest(t.chests()[0]);
+    EXPECT_EQ(t.s().item[4], 0);
+    t.g().end_game(); // the window closes here
+    t.r.reset();
+
+    auto again = game_in_folder(t.dir, 5);
+    GameState& s = again->game().gs;
+    EXPECT_EQ(s.item[4], 1); // the unconfirmed chest's key is not lost
+    for (int i : {1, 2, 3, 5, 6}) EXPECT_EQ(s.item[i], kept.item[i]) << i;
+    EXPECT_EQ(s.maxlife, kept.maxlife);
+    EXPECT_EQ(s.maxsword + s.maxaxe + s.maxpotion + s.maxcshield,
+              kept.maxsword + kept.maxaxe + kept.maxpotion + kept.maxcshield);
+    EXPECT_EQ(s.skilldec + s.critinc + s.lifeinc + s.manainc + s.shieldinc,
+              kept.skilldec + kept.critinc + kept.lifeinc + kept.manainc + kept.shieldinc);
+    EXPECT_EQ(reward_count(again->game(), rarity, code), 1);
 }

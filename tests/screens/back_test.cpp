@@ -20,7 +20,11 @@ bool played(ScriptRunner& r, const std::string& name) {
 obj_back& on_screen(ScriptRunner& r, const std::string& room) {
     Game& g = r.game();
     g.gs.load = 0;
+    // The screen's own one-time hints (the rewards screen's chests) would hold
+    // the taps; messages asked for later in a test are shown.
+    g.gs.showmsj = 0;
     g.goto_screen_now(room);
+    g.gs.showmsj = 1;
     obj_back* b = g.first<obj_back>();
     if (!b) b = &g.create<obj_back>(obj_back::back_x, obj_back::back_y);
     r.frames(1);
@@ -46,8 +50,9 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         {"rm_rewards", [](GameState& s) { s.world = 1, s.ng = 1, s.level = 84, s.bossp = 2; },
          "rm_cinematic", false},
         {"rm_rewardview", {}, "rm_rewards", false},
-        {"rm_shop", [](GameState& s) { s.goshop = 0; }, "rm_heroes", false},
-        {"rm_shop", [](GameState& s) { s.goshop = 1; }, "rm_play", false},
+        // The shop's two hints are off: Escape would close them first.
+        {"rm_shop", [](GameState& s) { s.goshop = 0, s.showmsj = 0; }, "rm_heroes", false},
+        {"rm_shop", [](GameState& s) { s.goshop = 1, s.showmsj = 0; }, "rm_play", false},
         {"rm_info", [](GameState& s) { s.roomgo = "rm_cardsinfo"; }, "rm_cardsinfo", true},
         {"rm_runend", {}, "rm_heroes", false},
     };
@@ -64,6 +69,8 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
                 r->run_line("key escape", std::cout, err);
             } else
                 r->tap(b.x, b.y);
+            // The information panel fades out before it hands the screen back.
+            if (std::string(c.from) == "rm_info") r->frames(25);
             if (c.direct) {
                 EXPECT_FALSE(cover_exists(g));
                 EXPECT_EQ(g.screen(), c.to);

@@ -48,6 +48,40 @@ bool key_of(SDL_Keycode k, eng::Key& out) {
     case SDLK_F11:
         out = eng::Key::f11;
         return true;
+    case SDLK_w:
+        out = eng::Key::w;
+        return true;
+    case SDLK_a:
+        out = eng::Key::a;
+        return true;
+    case SDLK_s:
+        out = eng::Key::s;
+        return true;
+    case SDLK_d:
+        out = eng::Key::d;
+        return true;
+    case SDLK_f:
+        out = eng::Key::f;
+        return true;
+    case SDLK_TAB:
+        out = eng::Key::tab;
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        out = eng::Key::enter;
+        return true;
+    case SDLK_1:
+    case SDLK_KP_1:
+        out = eng::Key::k1;
+        return true;
+    case SDLK_2:
+    case SDLK_KP_2:
+        out = eng::Key::k2;
+        return true;
+    case SDLK_3:
+    case SDLK_KP_3:
+        out = eng::Key::k3;
+        return true;
     default:
         return false;
     }
@@ -95,6 +129,7 @@ Window::Window(const std::string& title, const std::string& data_dir) {
     if (!error_.empty()) return;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    pads_ = std::make_unique<Gamepads>();
     // A first size that fits the desktop: most of its height, the canvas's shape.
     int w = 720, h = 960;
     SDL_Rect usable;
@@ -139,6 +174,7 @@ Window::Window(const std::string& title, const std::string& data_dir) {
 }
 
 Window::~Window() {
+    pads_.reset();
     canvas_.reset();
     if (ren_) SDL_DestroyRenderer(ren_);
     if (win_) SDL_DestroyWindow(win_);
@@ -191,13 +227,16 @@ bool Window::pump(eng::Input& in) {
                 update_area();
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && to_canvas(e.motion.x, e.motion.y, cx, cy))
+            if (e.motion.which != SDL_TOUCH_MOUSEID && to_canvas(e.motion.x, e.motion.y, cx, cy)) {
                 in.pointer_move(cx, cy);
+                in.player_pointer();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (to_canvas(e.button.x, e.button.y, cx, cy)) in.pointer_move(cx, cy);
+            in.player_pointer();
             eng::Button b =
                 e.button.button == SDL_BUTTON_RIGHT ? eng::Button::secondary : eng::Button::primary;
             if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
@@ -221,6 +260,7 @@ bool Window::pump(eng::Input& in) {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(win_, &ww, &wh);
             if (to_canvas(e.tfinger.x * ww, e.tfinger.y * wh, cx, cy)) in.pointer_move(cx, cy);
+            in.player_pointer();
             if (e.type == SDL_FINGERDOWN) in.button_down(eng::Button::primary);
             if (e.type == SDL_FINGERUP) in.button_up(eng::Button::primary);
             break;
@@ -239,6 +279,7 @@ bool Window::pump(eng::Input& in) {
             break;
         }
         default:
+            if (pads_) pads_->handle(e, in);
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/device.h"
+#include "platform/sdl/gamepad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -66,6 +67,7 @@ class Window {
     SDL_Renderer* ren_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     Device device_;
+    std::unique_ptr<Gamepads> pads_;
     std::string error_;
     bool software_ = false;
     // Where the surface was last shown, in window pixels.
