@@ -72,6 +72,61 @@ bool key_needs_quotes(std::string_view k) {
     return false;
 }
 
+// ---- the name tables
+
+constexpr std::size_t scanned = 8; // up to this many names, no table is kept
+
+std::size_t name_hash(std::string_view s) {
+    // FNV-1a: quick on the short names of these files.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return std::size_t(h ^ (h >> 29));
+}
+
+// The position of `name` among `count` items whose names `name_of` gives.
+template <class NameOf>
+std::size_t slot_find(const std::vector<std::uint32_t>& slots, std::size_t count,
+                      std::string_view name, NameOf name_of) {
+    if (slots.empty()) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (name_of(i) == name) return i;
+        return std::size_t(-1);
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t h = name_hash(name) & mask; slots[h] != 0; h = (h + 1) & mask)
+        if (name_of(slots[h] - 1) == name) return slots[h] - 1;
+    return std::size_t(-1);
+}
+
+void slot_place(std::vector<std::uint32_t>& slots, std::string_view name, std::size_t at) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t h = name_hash(name) & mask;
+    while (slots[h] != 0) h = (h + 1) & mask;
+    slots[h] = std::uint32_t(at + 1);
+}
+
+// Builds the table afresh for `count` items (or drops it for a few).
+template <class NameOf>
+void slot_rebuild(std::vector<std::uint32_t>& slots, std::size_t count, NameOf name_of) {
+    slots.clear();
+    if (count <= scanned) return;
+    std::size_t size = 32;
+    while (size < count * 2) size *= 2;
+    slots.assign(size, 0);
+    for (std::size_t i = 0; i < count; ++i) slot_place(slots, name_of(i), i);
+}
+
+// Records that item `at` (the last of `count`) is called `name`.
+template <class NameOf>
+void slot_add(std::vector<std::uint32_t>& slots, std::size_t count, std::string_view name,
+              std::size_t at, NameOf name_of) {
+    if (count <= scanned) return;
+    if (slots.empty() || count * 2 > slots.size())
+        slot_rebuild(slots, count, name_of); // at most half full
+    else
+        slot_place(slots, name, at);
+}
+
 std::string section_header(std::string_view name) {
     // Section names in this game are plain words; a name that could not be read
     // back is quoted like a key.
@@ -173,31 +228,48 @@ void IniFile::load_text(std::string_view text) {
             e.value = std::string(rest);
         }
         if (!cur) cur = &section_for_write("");
-        auto it = cur->index.find(e.key);
-        if (it != cur->index.end()) {
-            cur->entries[it->second] = std::move(e); // a repeated key: the last one wins
+        const std::size_t at = entry_at(*cur, e.key);
+        if (at != npos) {
+            cur->entries[at] = std::move(e); // a repeated key: the last one wins
         } else {
-            cur->index.emplace(e.key, cur->entries.size());
             cur->entries.push_back(std::move(e));
+            add_entry_slot(*cur);
         }
     }
     dirty_ = false;
 }
 
+std::size_t IniFile::section_at(std::string_view section) const {
+    return slot_find(section_slots_, sections_.size(), section,
+                     [this](std::size_t i) -> std::string_view { return sections_[i].name; });
+}
+
+std::size_t IniFile::entry_at(const Section& sec, std::string_view key) {
+    return slot_find(sec.slots, sec.entries.size(), key,
+                     [&sec](std::size_t i) -> std::string_view { return sec.entries[i].key; });
+}
+
+void IniFile::add_entry_slot(Section& sec) {
+    const std::size_t at = sec.entries.size() - 1;
+    slot_add(sec.slots, sec.entries.size(), sec.entries[at].key, at,
+             [&sec](std::size_t i) -> std::string_view { return sec.entries[i].key; });
+}
+
 IniFile::Section& IniFile::section_for_write(std::string_view section) {
-    auto it = section_index_.find(std::string(section));
-    if (it != section_index_.end()) return sections_[it->second];
-    section_index_.emplace(std::string(section), sections_.size());
+    const std::size_t at = section_at(section);
+    if (at != npos) return sections_[at];
     sections_.push_back(Section{std::string(section), {}, {}});
+    slot_add(section_slots_, sections_.size(), section, sections_.size() - 1,
+             [this](std::size_t i) -> std::string_view { return sections_[i].name; });
     return sections_.back();
 }
 
 const IniFile::Entry* IniFile::find(std::string_view section, std::string_view key) const {
-    auto s = section_index_.find(std::string(section));
-    if (s == section_index_.end()) return nullptr;
-    const Section& sec = sections_[s->second];
-    auto k = sec.index.find(std::string(key));
-    return k == sec.index.end() ? nullptr : &sec.entries[k->second];
+    const std::size_t s = section_at(section);
+    if (s == npos) return nullptr;
+    const Section& sec = sections_[s];
+    const std::size_t k = entry_at(sec, key);
+    return k == npos ? nullptr : &sec.entries[k];
 }
 
 double IniFile::read_real(std::string_view section, std::string_view key, double def) const {
@@ -218,34 +290,36 @@ bool IniFile::key_exists(std::string_view section, std::string_view key) const {
 }
 
 bool IniFile::section_exists(std::string_view section) const {
-    return section_index_.count(std::string(section)) != 0;
+    return section_at(section) != npos;
 }
 
 std::vector<std::string> IniFile::section_names() const {
     std::vector<std::string> out;
+    out.reserve(sections_.size());
     for (const auto& s : sections_) out.push_back(s.name);
     return out;
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::vector<std::string> out;
-    auto s = section_index_.find(std::string(section));
-    if (s == section_index_.end()) return out;
-    for (const auto& e : sections_[s->second].entries) out.push_back(e.key);
+    const std::size_t s = section_at(section);
+    if (s == npos) return out;
+    out.reserve(sections_[s].entries.size());
+    for (const auto& e : sections_[s].entries) out.push_back(e.key);
     return out;
 }
 
 void IniFile::set(std::string_view section, std::string_view key, std::string value, bool quoted) {
     Section& sec = section_for_write(section);
-    auto it = sec.index.find(std::string(key));
-    if (it != sec.index.end()) {
-        Entry& e = sec.entries[it->second];
+    const std::size_t at = entry_at(sec, key);
+    if (at != npos) {
+        Entry& e = sec.entries[at];
         if (e.value == value && e.quoted == quoted) return;
         e.value = std::move(value);
         e.quoted = quoted;
     } else {
-        sec.index.emplace(std::string(key), sec.entries.size());
         sec.entries.push_back(Entry{std::string(key), std::move(value), quoted});
+        add_entry_slot(sec);
     }
     dirty_ = true;
 }
@@ -259,23 +333,23 @@ void IniFile::write_string(std::string_view section, std::string_view key, std::
 }
 
 void IniFile::key_delete(std::string_view section, std::string_view key) {
-    auto s = section_index_.find(std::string(section));
-    if (s == section_index_.end()) return;
-    Section& sec = sections_[s->second];
-    auto k = sec.index.find(std::string(key));
-    if (k == sec.index.end()) return;
-    sec.entries.erase(sec.entries.begin() + std::ptrdiff_t(k->second));
-    sec.index.clear();
-    for (std::size_t i = 0; i < sec.entries.size(); ++i) sec.index.emplace(sec.entries[i].key, i);
+    const std::size_t s = section_at(section);
+    if (s == npos) return;
+    Section& sec = sections_[s];
+    const std::size_t k = entry_at(sec, key);
+    if (k == npos) return;
+    sec.entries.erase(sec.entries.begin() + std::ptrdiff_t(k));
+    slot_rebuild(sec.slots, sec.entries.size(),
+                 [&sec](std::size_t i) -> std::string_view { return sec.entries[i].key; });
     dirty_ = true;
 }
 
 void IniFile::section_delete(std::string_view section) {
-    auto s = section_index_.find(std::string(section));
-    if (s == section_index_.end()) return;
-    sections_.erase(sections_.begin() + std::ptrdiff_t(s->second));
-    section_index_.clear();
-    for (std::size_t i = 0; i < sections_.size(); ++i) section_index_.emplace(sections_[i].name, i);
+    const std::size_t s = section_at(section);
+    if (s == npos) return;
+    sections_.erase(sections_.begin() + std::ptrdiff_t(s));
+    slot_rebuild(section_slots_, sections_.size(),
+                 [this](std::size_t i) -> std::string_view { return sections_[i].name; });
     dirty_ = true;
 }
 

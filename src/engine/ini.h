@@ -13,9 +13,9 @@
 // Every save goes to a temporary file that is then renamed over the old one,
 // so a crash leaves either the old or the new file, never a truncated one.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -58,19 +58,29 @@ class IniFile {
         std::string value; // raw stored text, unescaped
         bool quoted = false;
     };
+    // Names are found through an open-addressing table of positions (plus
+    // one; 0 is a free slot) in one flat array, so a look-up takes the same
+    // time however large the file, and neither a look-up nor a load makes an
+    // allocation per name. A handful of names is simply scanned.
+    using Slots = std::vector<std::uint32_t>;
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::unordered_map<std::string, std::size_t> index;
+        Slots slots;
     };
+    static constexpr std::size_t npos = std::size_t(-1);
+    std::size_t section_at(std::string_view section) const;
+    static std::size_t entry_at(const Section& sec, std::string_view key);
     const Entry* find(std::string_view section, std::string_view key) const;
+    // Enters the last entry of sec into its table.
+    static void add_entry_slot(Section& sec);
     Section& section_for_write(std::string_view section);
     void set(std::string_view section, std::string_view key, std::string value, bool quoted);
     void load_text(std::string_view text);
 
     std::string path_;
     std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> section_index_;
+    Slots section_slots_;
     bool dirty_ = false;
 };
 

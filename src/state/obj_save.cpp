@@ -1,5 +1,8 @@
 #include "state/obj_save.h"
 
+#include <algorithm>
+#include <string>
+
 void obj_save::create() {
     picture = engine().pictures().number("spr_save");
     alpha = 1;
@@ -31,9 +34,11 @@ void obj_save::draw() {
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
     if (failed) {
-        // Red, and in the player's language: this one is not routine.
+        // Red, and in the player's language: this one is not routine. The
+        // longer text is kept inside the screen's right edge.
+        const std::string text = gs().lang > 0.5 ? "Game not saved" : "Partida no guardada";
         d.colour = eng::make_colour_rgb(255, 110, 100);
-        d.text(x, y + 34, gs().lang > 0.5 ? "Game not saved" : "Partida no guardada");
+        d.text(std::min(x, 960 - d.string_width(text) / 2 - 12), y + 34, text);
     } else {
         d.text(x, y + 34, "Saving Game");
     }

@@ -63,6 +63,33 @@ TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
     EXPECT_EQ(IniFile::parse(first.text()).read_real("", "\xEF\xBB\xBFkey", 0), 2);
 }
 
+// Large sections and many sections are found through their tables; deleting
+// keeps every other name found, as does reading the text back.
+TEST(Ini, ManyKeysAndSectionsStayFoundThroughDeletes) {
+    IniFile f;
+    for (int s = 0; s < 40; ++s)
+        for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k)
+            f.write_real("s" + std::to_string(s), std::to_string(k), s * 1000 + k);
+    for (int k = 0; k < 300; k += 3) f.key_delete("s0", std::to_string(k));
+    for (int s = 1; s < 40; s += 5) f.section_delete("s" + std::to_string(s));
+    f.write_real("s0", "0", -1); // a deleted key comes back at the end
+    for (const IniFile& g : {f, IniFile::parse(f.text())}) {
+        for (int s = 0; s < 40; ++s) {
+            const std::string sec = "s" + std::to_string(s);
+            const bool gone = s % 5 == 1;
+            EXPECT_EQ(g.section_exists(sec), !gone) << sec;
+            for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k) {
+                const bool deleted = gone || (s == 0 && k % 3 == 0 && k != 0);
+                const double want = s == 0 && k == 0 ? -1 : s * 1000 + k;
+                EXPECT_EQ(g.read_real(sec, std::to_string(k), -7), deleted ? -7 : want)
+                    << sec << " " << k;
+            }
+        }
+        EXPECT_EQ(g.keys("s0").size(), 201u);
+        EXPECT_EQ(g.keys("s0").back(), "0");
+    }
+}
+
 TEST(Ini, NumbersRoundTripExactly) {
     const double values[] = {0, 1, -1, 15, 250, 0.05, 1.2, 1e300, -123456789012.0, 0.1 + 0.2};
     IniFile f;
