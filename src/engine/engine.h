@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio.h"
@@ -183,7 +184,12 @@ class Engine {
         const std::size_t slot = lookup_slot<T>();
         if (slot >= e.kinds_.size()) e.kinds_.resize(slot + 1, -1);
         signed char& m = e.kinds_[slot];
-        if (m < 0) m = dynamic_cast<const T*>(&e) ? 1 : 0;
+        if (m < 0) {
+            if constexpr (std::is_base_of_v<T, Entity>)
+                m = 1;
+            else
+                m = dynamic_cast<const T*>(&e) ? 1 : 0;
+        }
         return m != 0;
     }
     template <class T> const Lookup& lookup() const {
