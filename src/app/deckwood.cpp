@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/window_frame.h"
+#include "engine/ini.h"
 #include "fx/frame_art.h"
 #include "game/game.h"
 #include "services/services.h"
@@ -57,6 +58,14 @@ static int run_game(int argc, char** argv) {
     if (const eng::Picture* p = game.pictures().by_name("spr_card"); p && !p->frames.empty()) {
         fx::Image icon = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
         window.set_icon(icon.to_rgba8(), icon.w, icon.h);
+    }
+    // The window comes back as the player left it: its size, or filling the screen.
+    {
+        eng::IniFile perm(game.save_path("permanent.ini"));
+        int w = int(perm.read_real("window", "width", 0)),
+            h = int(perm.read_real("window", "height", 0));
+        if (w > 0 && h > 0) window.resize(w, h);
+        if (perm.read_real("window", "fullscreen", 0) > 0.5) window.set_fullscreen(true);
     }
     game.start();
     const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
@@ -112,6 +121,17 @@ static int run_game(int argc, char** argv) {
     }
     // Closing the window ends the game as the game's own exit does.
     game.end_game();
+    {
+        eng::IniFile perm(game.save_path("permanent.ini"));
+        int w = 0, h = 0;
+        window.window_size(w, h);
+        if (w > 0 && h > 0) {
+            perm.write_real("window", "width", w);
+            perm.write_real("window", "height", h);
+        }
+        perm.write_real("window", "fullscreen", window.device().fullscreen() ? 1 : 0);
+        perm.save();
+    }
     audio.stop_all();
     return 0;
 }

@@ -23,6 +23,10 @@ class Device {
     virtual void fit_canvas(double w, double h, double ww, double wh, bool centre) = 0;
     // Opens a web address with the desktop's opener, never through a shell.
     virtual void open_url(const std::string& url) = 0;
+    // A desktop window can fill the screen; phones and the headless game cannot.
+    virtual bool can_fullscreen() const { return false; }
+    virtual bool fullscreen() const { return false; }
+    virtual void set_fullscreen(bool) {}
 };
 
 } // namespace eng

@@ -282,6 +282,7 @@ void obj_clv::draw_links() {
             b = double(blend(eng::c_yellow, eng::c_green, colcuant));
         }
         double x1 = x, y1 = y, x2 = far_x(k), y2 = far_y(k);
+        if (std::max(y1, y2) < -40 || std::min(y1, y2) > 1320) continue; // off the screen
         d.colour = eng::make_colour_rgb(16, 12, 8);
         d.alpha = 0.45;
         d.line(x1, y1 + 4, x2, y2 + 4, 26);
@@ -301,6 +302,7 @@ void obj_clv::draw_node() {
     Game& g = game();
     const GameState& s = gs();
     auto& d = g.draw();
+    if (y < -160 || y > 1440) return; // off the screen
     auto& pics = g.pictures();
     const eng::Colour mode_colour = eng::to_colour(shadcol);
     // Choosable nodes breathe with the link pulse.

@@ -6,6 +6,7 @@
 #include "fx/draw_text_outline.h"
 #include "map/map_help.h"
 #include "map/obj_clv.h"
+#include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 
 namespace {
@@ -46,7 +47,7 @@ void obj_globe::create() {
     Game& g = game();
     start_id = g.create<obj_startlevel>(672, 1100).id();
     cancel_id = g.create<obj_cancellevel>(288, 1100).id();
-    map_help(g, 480, 1010, 0,
+    map_help(g, 480, 296, 1, // above the panel: below it, it would cover its buttons
              "You can see here what you will find#in each level and thus decide#which one you "
              "prefer to play",
              "Puedes ver aquí lo que encontraras#en cada nivel y asi decidir#cual prefieres jugar");
@@ -192,6 +193,7 @@ void obj_panelbutton::fields(eng::FieldSink& out) const {
 void obj_startlevel::act() {
     Game& g = game();
     if (auto* node = g.find_as<obj_clv>(int(gs().objlevel))) node->set_timer(obj_clv::t_confirm, 1);
+    help_msj_close_all(g);
 }
 
 void obj_startlevel::draw() {
@@ -213,6 +215,7 @@ void obj_startlevel::draw_overlay() {
 void obj_cancellevel::act() {
     if (level_being_entered(game())) return; // too late: the level is opening
     close_level_panel(game());
+    help_msj_close_all(game());
 }
 
 void obj_cancellevel::draw() {

@@ -32,7 +32,7 @@ void change_screen(Game& g, const char* room) {
     go_to_screen(g, room);
 }
 
-double round_hit(const eng::Entity& e, double px, double py, double r) {
+bool round_hit(const eng::Entity& e, double px, double py, double r) {
     return (px - e.x) * (px - e.x) + (py - e.y) * (py - e.y) <= r * r;
 }
 

@@ -5,12 +5,11 @@
 #include "map/map_rules.h"
 #include "map/obj_clv.h"
 #include "screens/obj_control.h"
+#include "screens/obj_cursor.h"
 #include "screens/obj_golev.h"
 #include "state/profile.h"
 
 namespace {
-
-constexpr double eps = 1e-9;
 
 // The column's x range about the map origin (both ends included).
 void column_range(int column, double x0, long long& lo, long long& hi) {
@@ -147,8 +146,11 @@ void obj_rungenerator::slide_out() {
     Game& g = game();
     double target = xstart - 960;
     x += (target - x) / 10;
+    obj_cursor* hand = pointer(g);
+    if (hand) hand->moving = 1; // the map's dark cover while the acts change
     if (std::fabs(x - target) > 16) return;
     move = 2;
+    if (hand) hand->moving = 0;
     fade_in_cover(g);
     destroy();
     for (obj_clv* n : g.all<obj_clv>()) n->destroy(); // the old act's map goes with it

@@ -126,10 +126,6 @@ GameScreen questions(
         if (g.gs.tutorial > 34 && g.gs.load > 0.5) g.goto_screen("rm_heroes");
     });
 
-GameScreen config("rm_config", [](Game& g) {
-    place_page(g, "Options", "Opciones", {{"Back", "Volver", to("rm_levels")}});
-});
-
 GameScreen runend(
     "rm_runend",
     [](Game& g) {

@@ -8,6 +8,7 @@
 #include "screens/obj_control_music.h"
 #include "screens/obj_cursor.h"
 #include "screens/obj_focus.h"
+#include "screens/obj_language.h"
 #include "screens/obj_play.h"
 #include "screens/screen_look.h"
 #include "state/profile.h"
@@ -50,6 +51,9 @@ void place(Game& g) {
     g.place<obj_logo>(0, 0);
     g.place<obj_play>(480, 900);
     g.place<obj_achievements>(110, 1170);
+    // The language pair, at the very first start only.
+    g.place<obj_language>(192, 1000);
+    g.place<obj_language>(768, 1000);
 }
 
 void start(Game& g) {

@@ -456,6 +456,14 @@ void scr_savegame(Game& g) {
     scr_savegame(g, {});
 }
 
+void save_settings(Game& g) {
+    // A profile save left half-done is finished first, so this file joins a whole generation.
+    recover_profile(g);
+    eng::IniFile perm(g.save_path(permanent_file));
+    write_numbers(g.gs, perm, settings);
+    perm.save();
+}
+
 void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     GameState& s = g.gs;
     // Finish any interrupted save first, so the files read here are whole.

@@ -43,6 +43,10 @@ void recover_profile(Game& g);
 // Writes permanent.ini, save.ini and creatkill.ini (when `creatkill` > 0);
 // on the map screen it also shows the "Saving Game" indicator.
 void scr_savegame(Game& g);
+// Writes the settings alone (language, volume, help messages, game speed,
+// sign-in and rating answers) to permanent.ini, atomically: the options
+// screen keeps every change at once.
+void save_settings(Game& g);
 // A file of the save area written together with the profile.
 struct ProfileUnitFile {
     std::string name; // only "rewards.ini" joins the profile's unit

@@ -50,7 +50,7 @@ TEST_F(MapGame, ANodeSetsUpItsModesLevel) {
         EXPECT_EQ(s().cleft, c.cleft) << c.mode;
         EXPECT_EQ(s().epow, c.epow) << c.mode;
         EXPECT_EQ(panel()->strength(), c.strength) << c.mode;
-        close_help(); // the first preview brings its hint
+        close_help();      // the first preview brings its hint
         r->tap(288, 1100); // cancel
         r->frames(15);
         ASSERT_EQ(panel(), nullptr);
@@ -218,7 +218,7 @@ TEST_F(MapGame, NothingElseStartsWhileALevelOpens) {
     obj_clv& n = *row(1)[0];
     tap(n);
     r->frames(10);
-    close_help(); // the first preview brings its hint
+    close_help();      // the first preview brings its hint
     r->tap(672, 1100); // start
     r->frames(3);
     r->tap(288, 1100); // cancel, too late

@@ -4,6 +4,7 @@
 #include "level/obj_card.h"
 #include "level/obj_player.h"
 #include "map_fixture.h"
+#include "screens/obj_cursor.h"
 #include "screens/obj_golev.h"
 
 using map_test::MapGame;
@@ -136,8 +137,12 @@ TEST_F(MapGame, TheNextActOpensOnlyAfterItsLastBoss) {
     bool act = false;
     for (auto& e : g().analytics_log) act |= e.find("\"item\":\"Act1\"") != std::string::npos;
     EXPECT_TRUE(act);
+    r->frames(5);
+    ASSERT_NE(pointer(g()), nullptr);
+    EXPECT_EQ(pointer(g())->moving, 1) << "the pointer is busy while the map slides";
     for (int i = 0; i < 80 && !g().exists<obj_golev>(); ++i) r->frames(1);
     ASSERT_TRUE(g().exists<obj_golev>()) << "the slide ends in a fading-in cover";
+    EXPECT_EQ(pointer(g())->moving, 0);
     r->frames(12);
     EXPECT_EQ(g().screen(), "rm_levels");
     EXPECT_EQ(nodes().size(), 32u) << "only the new act's map";

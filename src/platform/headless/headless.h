@@ -58,6 +58,11 @@ class FixedDevice : public eng::Device {
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     bool online() const override { return is_online; }
     bool android() const override { return is_android; }
+    // A window that can fill the screen, for the options' tests.
+    bool windowed = false, is_fullscreen = false;
+    bool can_fullscreen() const override { return windowed; }
+    bool fullscreen() const override { return is_fullscreen; }
+    void set_fullscreen(bool on) override { is_fullscreen = on; }
     double surface_w = 960, surface_h = 1280, window_w = 960, window_h = 1280;
 };
 

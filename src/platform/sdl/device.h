@@ -2,6 +2,7 @@
 // The desktop's facts for the window game: the language from the locale,
 // the local clock, the window's usable area, and web links opened with
 // xdg-open (started directly with its arguments, never through a shell).
+#include <functional>
 #include <string>
 
 #include "engine/device.h"
@@ -27,6 +28,14 @@ class Device : public eng::Device {
     void fit_canvas(double w, double h, double ww, double wh, bool centre) override;
     void open_url(const std::string& url) override;
     bool online() const override;
+    bool can_fullscreen() const override { return bool(fullscreen_hook); }
+    bool fullscreen() const override { return is_fullscreen; }
+    void set_fullscreen(bool on) override {
+        if (fullscreen_hook) fullscreen_hook(on);
+    }
+    // Set by the window: whether it fills the screen, and how to change that.
+    bool is_fullscreen = false;
+    std::function<void(bool)> fullscreen_hook;
 
     // Set by the window every frame: its drawable size.
     double area_w = 960, area_h = 1280;

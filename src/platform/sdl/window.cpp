@@ -130,6 +130,7 @@ Window::Window(const std::string& title, const std::string& data_dir) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     pads_ = std::make_unique<Gamepads>();
+    device_.fullscreen_hook = [this](bool on) { set_fullscreen(on); };
     // A first size that fits the desktop: most of its height, the canvas's shape.
     int w = 720, h = 960;
     SDL_Rect usable;
@@ -200,8 +201,32 @@ void Window::set_icon(const std::vector<std::uint8_t>& rgba, int w, int h) {
 }
 
 void Window::toggle_fullscreen() {
-    bool full = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(win_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen(!(SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void Window::set_fullscreen(bool on) {
+    if (!win_) return;
+    SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    device_.is_fullscreen = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::window_size(int& w, int& h) const {
+    w = h = 0;
+    if (win_ && !(SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+        SDL_GetWindowSize(win_, &w, &h);
+}
+
+void Window::resize(int w, int h) {
+    if (!win_ || w < 240 || h < 320) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        // A size kept from a bigger screen is fitted to this one.
+        w = std::min(w, mode.w);
+        h = std::min(h, mode.h);
+    }
+    SDL_SetWindowSize(win_, w, h);
+    SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    update_area();
 }
 
 bool Window::to_canvas(double wx, double wy, double& cx, double& cy) const {

@@ -55,6 +55,11 @@ class Window {
     // After: the frame is shown.
     void present();
     void toggle_fullscreen();
+    void set_fullscreen(bool on);
+    // The window's size in points while it is not filling the screen (0 when it is).
+    void window_size(int& w, int& h) const;
+    // Gives the window a size kept from an earlier start (within the screen).
+    void resize(int w, int h);
     // The window's icon, from 8-bit RGBA pixels.
     void set_icon(const std::vector<std::uint8_t>& rgba, int w, int h);
     bool software() const { return software_; }
