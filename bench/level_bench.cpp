@@ -8,15 +8,12 @@
 #include "busy_level.h"
 #include "platform/sdl/offscreen.h"
 
+#include "bench_game.h"
+
 namespace {
 
 std::unique_ptr<ScriptRunner> wide_level(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("deckwood_bench_" + name);
-    std::filesystem::remove_all(dir);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 3;
-    auto r = std::make_unique<ScriptRunner>(o);
+    auto r = bench::fresh_game(name, 3);
     r->frames(1);
     Game& g = r->game();
     bench::open_level(g, true);

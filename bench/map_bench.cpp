@@ -11,17 +11,12 @@
 #include "map/obj_clv.h"
 #include "map/obj_rungenerator.h"
 
+#include "bench_game.h"
+
 namespace {
 
 std::unique_ptr<ScriptRunner> map_game(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("deckwood_bench_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 1;
-    auto r = std::make_unique<ScriptRunner>(o);
+    auto r = bench::fresh_game(name, 1);
     r->frames(2);
     r->game().gs.levelcomplete[0] = 1;
     r->game().gs.load = 0;

@@ -8,17 +8,12 @@
 #include "app/script_runner.h"
 #include "state/profile.h"
 
+#include "bench_game.h"
+
 namespace {
 
 std::unique_ptr<ScriptRunner> full_run(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("deckwood_bench_" + std::to_string(::getpid()) + "_" + name);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    ScriptRunner::Options o;
-    o.game.save_dir = dir.string();
-    o.game.seed = 1;
-    auto r = std::make_unique<ScriptRunner>(o);
+    auto r = bench::fresh_game(name, 1);
     GameState& s = r->game().gs;
     for (int i = 1; i <= max_level_index; ++i) s.levelcomplete[i] = s.levelreward[i] = 1;
     s.creatkill = 2000;

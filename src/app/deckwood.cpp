@@ -1,8 +1,9 @@
 // deckwood: the game in a window (SDL2), at 60 frames a second.
 //
-//   deckwood [--developer] [--save-dir DIR] [--data-dir DIR]
+//   deckwood [--developer] [--save-dir DIR] [--data-dir DIR] [--seed N]
 //
 // --developer turns on the developer keys of the level and information screens.
+// --seed N gives the next new run the seed N (a run in progress goes on).
 #include <SDL.h>
 
 #include <chrono>
@@ -16,11 +17,13 @@
 #include "fx/frame_art.h"
 #include "game/game.h"
 #include "services/services.h"
+#include "state/profile.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: deckwood [--developer] [--save-dir DIR] [--data-dir DIR]\n");
+    std::fprintf(stderr,
+                 "usage: deckwood [--developer] [--save-dir DIR] [--data-dir DIR] [--seed N]\n");
     return 2;
 }
 
@@ -37,7 +40,11 @@ static int run_game(int argc, char** argv) {
             opt.save_dir = argv[++i];
         else if (a == "--data-dir" && i + 1 < argc)
             opt.data_dir = argv[++i];
-        else
+        else if (a == "--seed" && i + 1 < argc) {
+            std::uint64_t seed = 0;
+            if (!parse_run_seed(argv[++i], seed)) return usage();
+            opt.run_seed = seed;
+        } else
             return usage();
     }
     std::string data_dir = opt.data_dir.empty() ? default_data_dir() : opt.data_dir;

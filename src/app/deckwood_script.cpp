@@ -9,12 +9,14 @@
 #include "app/offscreen.h"
 #include "app/script_runner.h"
 #include "engine/ini.h"
+#include "state/profile.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] "
-                 "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
+    std::cerr
+        << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] [--run-seed N] "
+           "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
     return 2;
 }
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
             double s = 0;
             if (!value(v) || !eng::parse_real(v, s) || s < 0) return usage();
             opt.game.seed = std::uint64_t(s);
+        } else if (a == "--run-seed") {
+            std::uint64_t s = 0;
+            if (!value(v) || !parse_run_seed(v, s)) return usage();
+            opt.game.run_seed = s;
         } else if (a == "--lang") {
             if (!value(opt.lang)) return usage();
         } else if (a == "--ads") {

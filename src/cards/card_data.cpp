@@ -2,6 +2,7 @@
 #include "cards/card_data.h"
 
 #include <array>
+#include <cmath>
 
 #include "game/game.h"
 #include "game/rounding.h"
@@ -55,6 +56,15 @@ void card_stats(Game& g, CardData& self) {
     // Creatures follow the strength of the level's mode; bosses, mimics and
     // everything else keep their printed value.
     if (self.effect == "creature") self.caption = round_nearest(self.caption * g.gs.epow);
+    // A boss grows with the cycle: each cycle past the first adds the share of
+    // its printed health that [general] of cardsdeck.ini gives, so the bosses
+    // of a later cycle stand up to a hero that has grown through the earlier ones.
+    if (self.effect == "boss" && g.gs.ng >= 1) {
+        const double pct = g.data_ini("cardsdeck.ini")
+                               .read_real("general", "boss health added each cycle percentage", 0);
+        if (std::isfinite(pct) && pct > 0)
+            self.caption = round_nearest(self.caption * (1 + pct / 100 * std::floor(g.gs.ng)));
+    }
     // Cleared rather than left over from a previous kind, so a card that
     // changes kind never shows a stale status badge.
     self.effectindex = status_index(self.typeeffect);

@@ -181,16 +181,15 @@ class Engine {
     // Whether an entity is a T (or derived from it); each entity remembers
     // the answer, so a kind is looked up by a cast only once per entity.
     template <class T> static bool is_a(const Entity& e) {
-        const std::size_t slot = lookup_slot<T>();
-        if (slot >= e.kinds_.size()) e.kinds_.resize(slot + 1, -1);
-        signed char& m = e.kinds_[slot];
-        if (m < 0) {
-            if constexpr (std::is_base_of_v<T, Entity>)
-                m = 1;
-            else
-                m = dynamic_cast<const T*>(&e) ? 1 : 0;
+        if constexpr (std::is_base_of_v<T, Entity>) {
+            return true; // every entity is one
+        } else {
+            const std::size_t slot = lookup_slot<T>();
+            if (slot >= e.kinds_.size()) e.kinds_.resize(slot + 1, -1);
+            signed char& m = e.kinds_[slot];
+            if (m < 0) m = dynamic_cast<const T*>(&e) ? 1 : 0;
+            return m != 0;
         }
-        return m != 0;
     }
     template <class T> const Lookup& lookup() const {
         const std::size_t slot = lookup_slot<T>();

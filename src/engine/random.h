@@ -3,6 +3,7 @@
 // given (the headless driver's --seed), so a scripted run repeats exactly.
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -13,6 +14,12 @@ class Random {
     void seed(std::uint64_t s);
     void seed_from_clock();
     std::uint64_t current_seed() const { return seed_; }
+    // The generator's whole position as text, and back: a run saved and
+    // resumed goes on drawing exactly where it stopped. restore_state takes
+    // only a whole, well-formed state; anything else leaves the generator as
+    // it was and returns false.
+    std::string state_text() const;
+    bool restore_state(const std::string& text);
 
     // Whole number from a to b, both ends included (order of a and b does not matter).
     long long irandom_range(long long a, long long b);

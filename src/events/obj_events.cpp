@@ -5,6 +5,7 @@
 #include "engine/ini.h"
 #include "events/event_outcomes.h"
 #include "fx/draw_text_outline.h"
+#include "screens/help_msj.h"
 
 namespace {
 constexpr int outcome_timer = 0;
@@ -19,6 +20,11 @@ std::string obj_events::text(const std::string& key) const {
 
 void obj_events::create() {
     Game& g = game();
+    help_msj(g, 480, 570, 0, 0, 0, 1,
+             "The yellow levels contain game events#that allow you to make decisions#that can "
+             "cause positive or negative effects",
+             "Los niveles amarillos contienen eventos de juego#que te permiten tomar "
+             "decisiones#que pueden causar efectos positivos o negativos");
     picture = g.pictures().number("spr_events");
     depth = 0;
     img = double(g.random().irandom_range(0, event_kinds - 1));

@@ -13,6 +13,7 @@ Game::Game(eng::PlatformParts parts, GameOptions options)
     save_dir_ = options_.save_dir.empty() ? default_save_dir() : options_.save_dir;
     data_dir_ = options_.data_dir.empty() ? default_data_dir() : options_.data_dir;
     eng::make_dirs(save_dir_);
+    next_run_seed = options_.run_seed;
     if (options_.seed) {
         random().seed(*options_.seed);
         fx_random().seed(*options_.seed ^ 0x9e3779b97f4a7c15ull);

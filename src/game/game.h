@@ -24,6 +24,8 @@ struct GameOptions {
     std::string save_dir; // empty: the desktop's per-user data folder
     std::string data_dir; // empty: found next to the executable
     std::optional<std::uint64_t> seed;
+    // The seed of the next new run (deckwood --seed N); otherwise a new run draws one.
+    std::optional<std::uint64_t> run_seed;
     bool developer = false; // developer keys on the level and information screens
     std::string first_screen = "rm_logo";
     // The ad network: none on the desktop; "scripted" answers only what the
@@ -37,6 +39,11 @@ class Game : public eng::Engine {
     ~Game() override;
 
     GameState gs;
+    // The seed asked for the next new run, taken by the run reset (or by a
+    // first start); starts as the options' run_seed.
+    std::optional<std::uint64_t> next_run_seed;
+    // The frame up to which the run's time played (`runtime`) is counted.
+    long long run_time_mark = 0;
     const GameOptions& options() const { return options_; }
     bool developer() const { return options_.developer; }
 

@@ -160,7 +160,12 @@ void obj_rungenerator::slide_out() {
 }
 
 void obj_rungenerator::timer(int i) {
-    if (i == t_save) scr_saveworld(game());
+    if (i != t_save) return;
+    scr_saveworld(game());
+    // The new map's draws came after the map screen's save: the profile
+    // keeps the run generator's position past them, so a run resumed from
+    // this map draws on as if it had never stopped.
+    if (generated > 0.5) save_run_generator(game());
 }
 
 void obj_rungenerator::draw() {

@@ -124,7 +124,8 @@ void obj_control::step() {
 }
 
 void obj_control::draw() {
-    draw_backdrop(game());
+    // The level draws its own scenery (obj_levelback) over the whole screen.
+    if (game().screen() != "rm_play") draw_backdrop(game());
     if (game().screen() == "rm_info" && infoalpha > 0) {
         int pic = game().pictures().number(gs().skillsinfo > 0.5 ? "b_infobak" : "b_infobak2");
         if (const eng::Picture* p = game().pictures().by_number(pic))

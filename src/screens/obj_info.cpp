@@ -18,7 +18,7 @@ void obj_info::released() {
     g.audio().play("s_info", false, 1, 1);
 }
 
-void obj_info::draw() {
+void obj_info::draw_overlay() {
     if (picture >= 0 && alpha > 0)
         game().draw().sprite_ext(picture, 0, x, y, xscale, yscale, 0, eng::c_white, alpha);
 }

@@ -10,6 +10,7 @@ class obj_info : public PauseMenuItem {
 
     const char* kind() const override { return "obj_info"; }
     void create() override;
-    void draw() override;
+    void draw() override {}
+    void draw_overlay() override;
     void released() override;
 };

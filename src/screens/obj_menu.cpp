@@ -24,7 +24,7 @@ void obj_menu::released() {
     go_to_screen(g, "rm_levels");
 }
 
-void obj_menu::draw() {
+void obj_menu::draw_overlay() {
     if (picture >= 0 && alpha > 0)
         game().draw().sprite_ext(picture, 0, x, y, xscale, yscale, 0, eng::c_white, alpha);
 }

@@ -8,7 +8,8 @@ class obj_menu : public PauseMenuItem {
   public:
     const char* kind() const override { return "obj_menu"; }
     void create() override;
-    void draw() override;
+    void draw() override {}
+    void draw_overlay() override;
     void released() override;
 };
 

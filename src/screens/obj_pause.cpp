@@ -39,7 +39,7 @@ void obj_pause::step() {
     toggle_pause(g);
 }
 
-void obj_pause::draw() {
+void obj_pause::draw_overlay() {
     Game& g = game();
     auto& d = g.draw();
     if (shade > 0) {

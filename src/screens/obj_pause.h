@@ -9,7 +9,9 @@ class obj_pause : public GameEntity {
     const char* kind() const override { return "obj_pause"; }
     void create() override;
     void step() override;
-    void draw() override;
+    void draw() override {}
+    // Drawn over the board (the hero draws the cards), under help messages.
+    void draw_overlay() override;
     bool hit(double px, double py) const override;
     void entered() override;
     void left() override;

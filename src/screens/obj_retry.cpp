@@ -32,7 +32,7 @@ void obj_retry::released() {
     s.life = 0;
 }
 
-void obj_retry::draw() {
+void obj_retry::draw_overlay() {
     if (picture >= 0 && alpha > 0)
         game().draw().sprite_ext(picture, 0, x, y, xscale, yscale, 0, eng::c_white, alpha);
     if (in_menu) return;

@@ -10,6 +10,7 @@ class obj_retry : public PauseMenuItem {
   public:
     const char* kind() const override { return "obj_retry"; }
     void create() override;
-    void draw() override;
+    void draw() override {}
+    void draw_overlay() override;
     void released() override;
 };

@@ -31,7 +31,7 @@ void obj_sound::released() {
     game().audio().play("s_click", false, 1, 1);
 }
 
-void obj_sound::draw() {
+void obj_sound::draw_overlay() {
     if (picture >= 0 && alpha > 0)
         game().draw().sprite_ext(picture, frame, x, y, xscale, yscale, 0, eng::c_white, alpha);
 }

@@ -10,7 +10,8 @@ class obj_sound : public PauseMenuItem {
   public:
     const char* kind() const override { return "obj_sound"; }
     void create() override;
-    void draw() override;
+    void draw() override {}
+    void draw_overlay() override;
     void pressed() override;
     void released() override;
     void global_released() override;

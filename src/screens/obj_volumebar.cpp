@@ -43,7 +43,7 @@ void obj_volumebar::step() {
     for (auto* s : g.all<obj_sound>()) s->frame = gs().master > 0 ? 0 : 1;
 }
 
-void obj_volumebar::draw() {
+void obj_volumebar::draw_overlay() {
     if (alpha <= 0) return;
     auto& d = game().draw();
     const auto& pics = game().pictures();

@@ -14,7 +14,8 @@ class obj_volumebar : public PauseMenuItem {
     const char* kind() const override { return "obj_volumebar"; }
     void create() override;
     void step() override;
-    void draw() override;
+    void draw() override {}
+    void draw_overlay() override;
     bool hit(double px, double py) const override;
     void pressed() override;
     void global_released() override;

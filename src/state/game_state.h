@@ -51,6 +51,12 @@ struct GameState {
     double creatkill = 0;
     KvMap creatmap;
     double lastupgrade = 0;
+    // The run's seed: the run generator starts from it at the run reset, so
+    // the same seed with the same choices plays the same run. A whole number
+    // of at most 0..max_run_seed; 0 only in a profile saved before seeds.
+    double seed = 0;
+    double runtime = 0;    // seconds played in the run, for the run history
+    double startcoins = 0; // coins when the run began: the history counts those earned
 
     // ---- Level setup
     double level = 1;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 
 #include <fcntl.h>
@@ -15,6 +17,7 @@
 #include "game/rounding.h"
 #include "services/services.h"
 #include "state/obj_save.h"
+#include "state/run_history.h"
 
 namespace {
 
@@ -217,6 +220,27 @@ void load_kill_record(Game& g) {
         if (!s.creatmap.count(key(i))) s.creatmap[key(i)] = missing_kill_card;
 }
 
+// The run's seed and the run generator's position. A damaged position starts
+// the generator again from the run's seed; a profile saved before seeds
+// existed gives its run a new seed.
+void load_run_generator(Game& g, const eng::IniFile& f) {
+    GameState& s = g.gs;
+    if (!f.key_exists("run", "seed")) {
+        std::optional<std::uint64_t> asked = g.next_run_seed; // kept for the next new run
+        g.next_run_seed.reset();
+        begin_run_seed(g);
+        g.next_run_seed = asked;
+        s.runtime = 0;
+        s.startcoins = s.coins;
+        return;
+    }
+    s.seed = read_whole(f, "run", "seed", 0, 0, double(max_run_seed));
+    s.runtime = read_in(f, "run", "runtime", 0, 0, 1e12);
+    s.startcoins = read_amount(f, "run", "startcoins", s.coins);
+    if (!g.random().restore_state(f.read_string("run", "random", "")))
+        g.random().seed(std::uint64_t(s.seed));
+}
+
 // ---- saving as one unit
 
 struct PendingFile {
@@ -224,13 +248,23 @@ struct PendingFile {
     std::string text;
 };
 
-// Writes each file's new text beside it, commits, then moves them into place.
-// A crash before the commit leaves the old profile (the .new files are
-// discarded at the next start); a crash after it leaves the new one (the
-// next start finishes the moves). Only regular files are replaced: when a
+// The commit note names the files of one unit of change, one a line: a bare
+// name is a profile file whose new text waits beside it as "<file>.new"; a
+// line "delete <file>" is a file of the save area that the unit removes (the
+// run's maps and records at a new run, everything but the settings at a data
+// erase). Only the game's own file names are honoured, so a tampered note can
+// never reach another file.
+const char* const delete_line = "delete ";
+
+// Writes each file's new text beside it, commits, then moves them into place
+// and deletes the listed files. A crash before the commit leaves the old
+// profile and every file (the .new files are discarded at the next start); a
+// crash after it leaves the new one (the next start finishes the moves and
+// the deletions). Only regular files are replaced: when a
 // profile file is anything else (a folder, a pipe) nothing is written. A
 // save that fails takes back the new texts it wrote; `why` says what failed.
-bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& why) {
+bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& why,
+                  const std::vector<std::string>& deletions = {}) {
     for (auto& f : files)
         for (const std::string& name : {f.name, f.name + ".new", std::string(commit_file)})
             if (!eng::regular_or_missing(g.save_path(name))) {
@@ -252,6 +286,7 @@ bool commit_files(Game& g, const std::vector<PendingFile>& files, std::string& w
         written.push_back(pending);
         list += f.name + "\n";
     }
+    for (auto& d : deletions) list += delete_line + d + "\n";
     if (!eng::write_file_atomic(g.save_path(commit_file), list)) {
         why = std::string("cannot write ") + commit_file;
         take_back();
@@ -283,13 +318,29 @@ bool is_hero_picture(const std::string& name) {
 
 void recover_profile(Game& g) {
     static const char* const files[] = {permanent_file, save_file, kill_file, reward_file};
-    std::string commit = eng::read_file(g.save_path(commit_file), 4096);
     bool committed = eng::file_exists(g.save_path(commit_file));
+    std::set<std::string> moves, deletions;
+    if (committed) {
+        std::string note = eng::read_file(g.save_path(commit_file), 4096);
+        std::size_t at = 0;
+        while (at < note.size()) {
+            std::size_t end = note.find('\n', at);
+            if (end == std::string::npos) break; // a line cut short is not part of the note
+            std::string line = note.substr(at, end - at);
+            at = end + 1;
+            if (line.rfind(delete_line, 0) == 0) {
+                std::string name = line.substr(std::string(delete_line).size());
+                for (auto& f : data_erase_files())
+                    if (name == f) deletions.insert(name);
+            } else {
+                moves.insert(line);
+            }
+        }
+    }
     for (const char* f : files) {
         std::string pending = g.save_path(std::string(f) + ".new");
         if (!eng::file_exists(pending)) continue;
-        bool listed = commit.find(std::string(f) + "\n") != std::string::npos;
-        if (committed && listed && eng::regular_or_missing(g.save_path(f))) {
+        if (committed && moves.count(f) && eng::regular_or_missing(g.save_path(f))) {
             // The rename replaces the old file in one step.
             std::string text = eng::read_file(pending);
             if (std::rename(pending.c_str(), g.save_path(f).c_str()) != 0)
@@ -298,6 +349,8 @@ void recover_profile(Game& g) {
             eng::file_delete(pending);
         }
     }
+    for (auto& f : deletions)
+        if (eng::regular_or_missing(g.save_path(f))) eng::file_delete(g.save_path(f));
     // Temporary files of writes cut short ("save.ini.new.tmp1234") are litter.
     std::error_code ec;
     std::vector<std::filesystem::path> litter;
@@ -311,10 +364,17 @@ void recover_profile(Game& g) {
         for (const char* f : files)
             if (base == f || base == std::string(f) + ".new") litter.push_back(e.path());
         if (base == commit_file) litter.push_back(e.path());
+        // The game's other files are written whole by rename too; a kill can leave their
+        // temporaries.
+        static const char* const others[] = {"history.txt",   "world0.ini", "world1.ini",
+                                             "world2.ini",    "world3.ini", "cardsview.ini",
+                                             "cardsopen.ini", "helpms.ini", "achievements.ini"};
+        for (const char* f : others)
+            if (base == f) litter.push_back(e.path());
     }
     for (auto& p : litter) std::filesystem::remove(p, ec);
     if (committed) {
-        // The moves must be on disk before the commit note goes away.
+        // The moves and deletions must be on disk before the commit note goes away.
         int dir = ::open(g.save_dir().c_str(), O_RDONLY | O_DIRECTORY);
         if (dir >= 0) {
             ::fsync(dir);
@@ -423,6 +483,7 @@ void startup_load(Game& g) {
 
         load_hero_attributes(g, false, true);
         load_kill_record(g);
+        load_run_generator(g, f);
     } else {
         // 4. A first start, or the first start after a data erase.
         if (eng::file_exists(g.save_path(permanent_file)))
@@ -445,15 +506,14 @@ void startup_load(Game& g) {
         s.ring.fill(0);
         s.creatkill = s.ng = s.attempt = s.can15 = s.cinema = 0;
         s.creatmap = KvMap();
+        begin_run_seed(g, true); // the first run
+        s.runtime = s.startcoins = 0;
     }
     // 5.
     s.life = 30;
+    g.run_time_mark = g.frame_number();
     // 7.
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
-}
-
-void scr_savegame(Game& g) {
-    scr_savegame(g, {});
 }
 
 void save_settings(Game& g) {
@@ -464,10 +524,12 @@ void save_settings(Game& g) {
     perm.save();
 }
 
-void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
+namespace {
+
+// The profile as a save writes it: the new texts of the three files, and of
+// the files that join the profile's unit.
+std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFile>& also) {
     GameState& s = g.gs;
-    // Finish any interrupted save first, so the files read here are whole.
-    recover_profile(g);
     std::vector<PendingFile> files;
 
     eng::IniFile perm(g.save_path(permanent_file));
@@ -492,6 +554,11 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     write_numbers(s, f, maxima_and_items);
     for (int i = 1; i <= 3; ++i) f.write_real(s.hero[0], "ring" + key(i), s.ring[i]);
     write_numbers(s, f, run_counters);
+    update_run_time(g);
+    f.write_real("run", "seed", s.seed);
+    f.write_real("run", "runtime", std::floor(s.runtime));
+    f.write_real("run", "startcoins", s.startcoins);
+    f.write_string("run", "random", g.random().state_text());
     files.push_back({save_file, f.text()});
 
     if (s.creatkill > 0) {
@@ -506,18 +573,84 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
     }
     for (auto& a : also)
         if (a.name == reward_file) files.push_back({a.name, a.text});
+    return files;
+}
+
+// Saves the profile (with `also`) and removes `deletions`, all in one unit.
+void save_profile(Game& g, const std::vector<ProfileUnitFile>& also,
+                  const std::vector<std::string>& deletions) {
+    // Finish any interrupted save first, so the files read here are whole.
+    recover_profile(g);
     std::string why;
-    const bool saved = commit_files(g, files, why);
+    const bool saved = commit_files(g, profile_texts(g, also), why, deletions);
     tell_save_result(g, saved, why);
     // Every profile save is also when the achievements reached so far are kept.
     g.services().flush();
 
     if (g.screen() == "rm_levels") g.create<obj_save>(848, 48).failed = !saved;
 }
+
+} // namespace
+
+void scr_savegame(Game& g) {
+    save_profile(g, {}, {});
+}
+
+void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also) {
+    save_profile(g, also, {});
+}
 DW_CALLABLE(scr_savegame);
+
+bool parse_run_seed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    std::uint64_t v = std::stoull(text);
+    if (v > max_run_seed) return false;
+    seed = v;
+    return true;
+}
+
+void begin_run_seed(Game& g, bool first_start) {
+    std::uint64_t seed = 0;
+    if (g.next_run_seed) {
+        seed = std::min(*g.next_run_seed, max_run_seed);
+        g.next_run_seed.reset();
+    } else if (first_start && g.options().seed && *g.options().seed <= max_run_seed) {
+        // The driver's fixed seed is the first run's seed, so a scripted
+        // first run draws as the generator was seeded.
+        seed = *g.options().seed;
+    } else {
+        // Nine digits at most: short enough to read off and type in again.
+        seed = std::uint64_t(g.random().irandom_range(1, 999999999));
+    }
+    g.gs.seed = double(seed);
+    g.random().seed(seed);
+}
+
+void save_run_generator(Game& g) {
+    recover_profile(g); // never beside a save in progress
+    const std::string path = g.save_path(save_file);
+    if (!eng::file_exists(path) || !eng::regular_or_missing(path)) return;
+    eng::IniFile f(path);
+    f.write_real("run", "seed", g.gs.seed);
+    f.write_string("run", "random", g.random().state_text());
+    tell_save_result(g, f.save(), "cannot write " + std::string(save_file));
+}
 
 void run_reset(Game& g) {
     GameState& s = g.gs;
+    // A run that ends by the hero's death or a confirmed restart goes into
+    // the history; a run given up before its first level or kill does not.
+    if (s.life <= 0 || s.retry > 0.5) {
+        bool played = s.creatkill > 0;
+        for (int i = 1; i <= max_level_index && !played; ++i) played = s.levelcomplete[i] > 0.5;
+        if (played) append_run_history(g, ending_run(g, s.retry > 0.5 ? "restart" : "death"));
+    }
+    begin_run_seed(g);
+    s.startcoins = s.coins;
+    s.runtime = 0;
+    g.run_time_mark = g.frame_number();
     if (s.tutorial < 35) s.tutorial = 1;
     s.world = 0;
     clear_level_flags(s);
@@ -526,12 +659,15 @@ void run_reset(Game& g) {
     s.maxsword = s.maxaxe = s.maxpotion = s.maxcshield = 0;
     s.skilldec = s.lifeinc = s.shieldinc = s.manainc = 0;
     s.ng = s.lastupgrade = s.critinc = 0;
-    for (const char* f : {"world0.ini", "world1.ini", "world2.ini", "world3.ini", "rewards.ini"})
-        eng::file_delete(g.save_path(f));
-    if (s.life <= 0 || s.retry > 0.5) scr_savegame(g);
-    s.life = 50;
     s.creatmap = KvMap();
-    eng::file_delete(g.save_path(kill_file));
+    // The run's maps, rewards and kill record go in the same unit as the
+    // cleared profile: a game killed half-way starts again either in the old
+    // run, whole, or at the new one, never in a run whose maps are gone.
+    if (s.life <= 0 || s.retry > 0.5)
+        save_profile(g, {}, new_run_files());
+    else
+        delete_new_run_files(g); // nothing is saved: the profile on disk stays as it stands
+    s.life = 50;
 }
 DW_CALLABLE(run_reset);
 
@@ -542,17 +678,32 @@ const std::vector<std::string>& new_run_files() {
 }
 
 const std::vector<std::string>& data_erase_files() {
-    static const std::vector<std::string> files = {
-        "world0.ini",    "world1.ini",    "world2.ini", "world3.ini", "rewards.ini",
-        "cardsopen.ini", "cardsview.ini", "helpms.ini", "save.ini",   "creatkill.ini"};
+    static const std::vector<std::string> files = {"world0.ini",    "world1.ini",  "world2.ini",
+                                                   "world3.ini",    "rewards.ini", "cardsopen.ini",
+                                                   "cardsview.ini", "helpms.ini",  "save.ini",
+                                                   "creatkill.ini", "history.txt"};
     return files;
 }
 
+namespace {
+
+// Removes files as one unit (see the commit note); where the note cannot be
+// written, they are removed one by one, the profile last.
+void delete_as_unit(Game& g, const std::vector<std::string>& names) {
+    recover_profile(g); // a half-finished save must not bring the profile back
+    std::string why;
+    if (commit_files(g, {}, why, names)) return;
+    for (auto& f : names)
+        if (f != save_file) eng::file_delete(g.save_path(f));
+    eng::file_delete(g.save_path(save_file));
+}
+
+} // namespace
+
 void delete_new_run_files(Game& g) {
-    for (auto& f : new_run_files()) eng::file_delete(g.save_path(f));
+    delete_as_unit(g, new_run_files());
 }
 
 void delete_all_data(Game& g) {
-    recover_profile(g); // a half-finished save must not bring the profile back
-    for (auto& f : data_erase_files()) eng::file_delete(g.save_path(f));
+    delete_as_unit(g, data_erase_files());
 }

@@ -10,6 +10,7 @@
 // the first-start value of whatever cannot be used, never a crash, a hang or
 // an unbounded allocation. Every save writes the three profile files as one
 // unit: a crash or power loss leaves either the old profile or the new one.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,22 @@ void scr_savegame(Game& g, const std::vector<ProfileUnitFile>& also);
 // start, new run, hero change); the critical chance only with with_critical.
 void load_hero_attributes(Game& g, bool with_base, bool with_critical);
 
+// The largest run seed (the Game state keeps it as a whole number exactly).
+inline constexpr std::uint64_t max_run_seed = 9007199254740991ull; // 2^53 - 1
+// A seed as a player types it: digits only, 0..max_run_seed.
+bool parse_run_seed(const std::string& text, std::uint64_t& seed);
+// Gives the new run its seed, the one asked for (`next_run_seed`, taken) or
+// a new one drawn, and starts the run generator from it. At a first start
+// under the driver's fixed seed (--seed N) the first run's seed is N.
+void begin_run_seed(Game& g, bool first_start = false);
+
+// Writes only the run's seed and the run generator's position into
+// save.ini (when a profile exists), for draws made after the last save.
+void save_run_generator(Game& g);
+
 // The run reset: clears every run field, level flags 1..224 and slots 1..32,
-// re-reads the hero's attributes, deletes the run's files, saves the profile
+// re-reads the hero's attributes, gives the run its seed (begin_run_seed),
+// deletes the run's files, saves the profile
 // when the hero died or a restart was confirmed, and sets `life` 50.
 void run_reset(Game& g);
 

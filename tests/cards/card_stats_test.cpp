@@ -69,6 +69,36 @@ TEST(CardStats, CreaturesFollowTheModeStrengthAndNothingElseDoes) {
     }
 }
 
+TEST(CardStats, BossesGrowWithTheCycleByTheDeckRule) {
+    const char* deck = "[general]\nboss health added each cycle percentage=50\n";
+    auto r = fixture_game(
+        "stats_bossng",
+        {{"stats.ini", stats}, {"pictures/cards.ini", pictures}, {"cardsdeck.ini", deck}});
+    struct Case {
+        int card;
+        double ng, caption;
+    } cases[] = {
+        {11, 0, 10},   // the first cycle: the printed health
+        {11, 1, 15},   // half as much again
+        {11, 3.5, 25}, // a whole number of cycles counts
+        {10, 3, 10},   // creatures do not grow with the cycle
+        {12, 3, 13},   // nor potions
+    };
+    for (const Case& c : cases) {
+        r->game().gs.ng = c.ng;
+        EXPECT_EQ(read(*r, c.card).caption, c.caption) << c.card << " in cycle " << c.ng;
+    }
+    // Without the rule (or with a broken value) a boss keeps its printed health.
+    for (const char* bad : {"", "[general]\nboss health added each cycle percentage=nan\n",
+                            "[general]\nboss health added each cycle percentage=-80\n"}) {
+        auto plain = fixture_game(
+            "stats_bossng_plain",
+            {{"stats.ini", stats}, {"pictures/cards.ini", pictures}, {"cardsdeck.ini", bad}});
+        plain->game().gs.ng = 2;
+        EXPECT_EQ(read(*plain, 11).caption, 10) << bad;
+    }
+}
+
 TEST(CardStats, AKindWithoutSectionIsAnUnlistedTrap) {
     auto r =
         fixture_game("stats_unlisted", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});

@@ -114,6 +114,7 @@ struct EventScreen {
     // Opens the event screen on a given kind and lets the buttons glide in.
     EventScreen(const std::string& name, int kind) : r(fresh_game("events_" + name, 11)) {
         g().gs.tutorial = 35;
+        g().gs.showmsj = 0; // the dark hint of the first event would hold the taps
         g().goto_screen_now("rm_events");
         ev().img = kind;
         ev().frame = kind;

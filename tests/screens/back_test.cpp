@@ -4,6 +4,7 @@
 
 #include "screens/help_msj.h"
 #include "screens/obj_back.h"
+#include "screens/obj_button.h"
 #include "screens/obj_golev.h"
 #include "screens/obj_helpmsj.h"
 #include "test_game.h"
@@ -40,6 +41,7 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         std::function<void(GameState&)> setup;
         const char* to;
         bool direct;
+        int wait = 0; // frames before the tap: the run end's back waits for its kill counter
     } cases[] = {
         {"rm_heroes", {}, "rm_levels", false},
         {"rm_cardsinfo", {}, "rm_levels", false},
@@ -54,7 +56,7 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
         {"rm_shop", [](GameState& s) { s.goshop = 0, s.showmsj = 0; }, "rm_heroes", false},
         {"rm_shop", [](GameState& s) { s.goshop = 1, s.showmsj = 0; }, "rm_play", false},
         {"rm_info", [](GameState& s) { s.roomgo = "rm_cardsinfo"; }, "rm_cardsinfo", true},
-        {"rm_runend", {}, "rm_heroes", false},
+        {"rm_runend", {}, "rm_heroes", false, 60},
     };
     for (const Case& c : cases)
         for (bool by_key : {false, true}) {
@@ -64,6 +66,10 @@ TEST(BackButton, EachScreenGoesBackByTapOrEscape) {
             if (c.setup) c.setup(g.gs);
             g.set_screen_persistent(c.from, true);
             obj_back& b = on_screen(*r, c.from);
+            if (c.wait) {
+                r->frames(c.wait);
+                r->audio().take_plays();
+            }
             if (by_key) {
                 std::string err;
                 r->run_line("key escape", std::cout, err);
@@ -146,4 +152,20 @@ TEST(BackButton, EscapeClosesAHelpMessageFirst) {
     r->run_line("key escape", std::cout, err);
     ASSERT_TRUE(cover_exists(g));
     EXPECT_EQ(cover(g)->level, "rm_levels");
+}
+
+TEST(TabButtons, HeroesAndSkillsSwitchThePage) {
+    auto r = fresh_game("tabs", 3);
+    Game& g = r->game();
+    auto& heroes = g.create<obj_button>(200, 640);
+    auto& skills = g.create<obj_button>(520, 640);
+    r->frames(1);
+    r->tap(heroes.x, heroes.y);
+    EXPECT_EQ(g.gs.heros, 1);
+    r->tap(skills.x, skills.y);
+    EXPECT_EQ(g.gs.heros, 0);
+    EXPECT_EQ(skills.tint, eng::c_cyan) << "the pointer rests on it";
+    g.gs.msj = 1;
+    r->tap(heroes.x, heroes.y);
+    EXPECT_EQ(g.gs.heros, 0);
 }

@@ -68,7 +68,7 @@ TEST(StartButton, FirstStartGoesThroughStoryQuestionAndHeroes) {
     }
     r->frames(25);
     EXPECT_EQ(g.screen(), "rm_questions");
-    r->tap(480, 800);
+    r->tap(290, 900); // Yes to the tutorial offer
     r->frames(25);
     EXPECT_EQ(g.screen(), "rm_heroes");
 }
