@@ -50,7 +50,8 @@ void pulse_on_pile(Game& g) {
 // "There are three card colours": the pulse and the pointing hand on the pile.
 void point_at_pile(Game& g) {
     pulse_on_pile(g);
-    if (obj_cardsleft* p = g.first<obj_cardsleft>()) show_pointer(g, p->x, p->y - 40);
+    // The pile sits at the top of the screen: the hand points at it from its right.
+    if (obj_cardsleft* p = g.first<obj_cardsleft>()) show_pointer_from_right(g, p->x + 50, p->y);
 }
 
 void heal_fully(Game& g) {
