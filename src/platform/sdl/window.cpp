@@ -208,6 +208,11 @@ void Window::set_fullscreen(bool on) {
     if (!win_) return;
     SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     device_.is_fullscreen = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!device_.is_fullscreen && place_when_windowed_) {
+        place_when_windowed_ = false;
+        SDL_SetWindowPosition(win_, want_x_, want_y_);
+        place_check_ = 10;
+    }
 }
 
 void Window::window_size(int& w, int& h) const {
@@ -235,9 +240,12 @@ std::vector<Area> Window::displays() const {
 void Window::restore(const WindowPlace& p) {
     if (!win_) return;
     if (p.sized) SDL_SetWindowSize(win_, p.w, p.h);
-    if (p.placed)
+    if (p.placed) {
         SDL_SetWindowPosition(win_, p.x, p.y);
-    else if (p.sized)
+        want_x_ = p.x;
+        want_y_ = p.y;
+        place_check_ = 10;
+    } else if (p.sized)
         SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     update_area();
 }
@@ -283,6 +291,14 @@ bool Window::to_canvas(double wx, double wy, double& cx, double& cy) const {
 }
 
 bool Window::pump(eng::Input& in) {
+    if (place_check_ > 0 && --place_check_ == 0) {
+        int x = 0, y = 0;
+        window_position(x, y);
+        if (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+            place_when_windowed_ = true;
+        else if (x != want_x_ || y != want_y_)
+            SDL_SetWindowPosition(win_, want_x_, want_y_);
+    }
     SDL_Event e;
     bool open = true;
     double cx = 0, cy = 0;

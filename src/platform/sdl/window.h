@@ -103,6 +103,11 @@ class Window {
     // Where the surface was last shown, in window pixels.
     double shown_x_ = 0, shown_y_ = 0, shown_w_ = 960, shown_h_ = 1280;
     double pixel_ratio_ = 1; // drawable pixels per window point
+    // A kept place is asked for again once the window manager has framed the
+    // window (a place asked for before that can land a title bar's height off).
+    // Opened filling the screen, the check waits until the window is back.
+    int place_check_ = 0, want_x_ = 0, want_y_ = 0;
+    bool place_when_windowed_ = false;
 };
 
 } // namespace sdl
