@@ -14,6 +14,8 @@ int focus_step(const std::vector<FocusPlace>& places, const FocusPlace& from, in
         double across = std::abs(dx != 0 ? ay : ax);
         if (along <= 1) continue; // not that way
         double score = along + 2 * across;
+        // Places more sideways than ahead come only when nothing lies ahead.
+        if (across > along) score += 1e6;
         if (score < best_score) {
             best_score = score;
             best = int(i);

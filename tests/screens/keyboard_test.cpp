@@ -17,8 +17,18 @@ TEST(FocusRules, ArrowsGoToTheNearestPlaceThatWay) {
     struct {
         int from, dx, dy, to; // to: id, -1 nothing that way
     } cases[] = {
-        {3, 0, -1, 1},  {3, 0, 1, 5}, {3, -1, 0, 2}, {3, 1, 0, 4}, {1, 0, -1, -1},
-        {2, -1, 0, -1}, {5, 1, 0, 6}, {4, 0, 1, 6},  {1, 0, 1, 3}, {6, -1, 0, 5},
+        {3, 0, -1, 1},
+        {3, 0, 1, 5},
+        {3, -1, 0, 2},
+        {3, 1, 0, 4},
+        {1, 0, -1, -1},
+        {2, -1, 0, -1},
+        {5, 1, 0, 6},
+        {4, 0, 1, 6},
+        {1, 0, 1, 3},
+        {6, -1, 0, 5},
+        // Nothing within 45 degrees: the nearest place on that side still.
+        {1, 1, 0, 4},
     };
     for (const auto& c : cases) {
         int i = focus_step(ps, ps[std::size_t(c.from - 1)], c.dx, c.dy);
@@ -36,6 +46,15 @@ void run(ScriptRunner& r, const std::string& line) {
 }
 
 } // namespace
+
+// A row of buttons under a wide bar: left from the right button goes along
+// the row, not up to the bar just above it.
+TEST(FocusRules, APlaceAheadBeatsANearerOneOffToTheSide) {
+    std::vector<FocusPlace> ps = {{1, 560, 550}, {2, 170, 720}, {3, 590, 720}};
+    int i = focus_step(ps, ps[2], -1, 0);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(ps[std::size_t(i)].id, 2);
+}
 
 TEST(Keyboard, TheStartButtonIsPressedByKeys) {
     auto r = fresh_game("keys_start", 4);
