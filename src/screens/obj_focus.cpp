@@ -145,9 +145,19 @@ std::vector<FocusPlace> obj_focus::places() const {
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
     bool held = gs().msj > 0.5 && kind_exists(g, "obj_checkmsj");
+    // A pad standing over the screen (keyboard.ini [modal]) lets only its keys take focus.
+    std::set<std::string> only;
+    const eng::IniFile& ini = g.data_ini("keyboard.ini");
+    for (const std::string& modal : ini.keys("modal"))
+        if (kind_exists(g, modal.c_str())) {
+            std::istringstream in(ini.read_string("modal", modal, ""));
+            std::string k;
+            while (in >> k) only.insert(k);
+        }
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
         if (held && std::string(e->kind()) != "obj_checkmsj") continue;
+        if (!only.empty() && !only.count(e->kind())) continue;
         double px, py;
         if (!press_point(*e, px, py)) continue;
         if (px < 0 || px > 960 || py < 0 || py > 1280) continue; // scrolled away
