@@ -15,9 +15,9 @@
 namespace {
 
 int usage() {
-    std::cerr
-        << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] [--run-seed N] [--date YYYY-MM-DD] "
-           "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
+    std::cerr << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] [--run-seed "
+                 "N] [--date YYYY-MM-DD] "
+                 "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
     return 2;
 }
 

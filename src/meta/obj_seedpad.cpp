@@ -23,10 +23,19 @@ struct KeyPlace {
     int code;
     double x, y;
 };
-const KeyPlace key_places[] = {
-    {1, 300, 600}, {2, 480, 600}, {3, 660, 600}, {4, 300, 720},  {5, 480, 720},
-    {6, 660, 720}, {7, 300, 840}, {8, 480, 840}, {9, 660, 840},  {obj_seedkey::del, 300, 960},
-    {0, 480, 960}, {obj_seedkey::ok, 660, 960}, {obj_seedkey::shut, 800, 270}};
+const KeyPlace key_places[] = {{1, 300, 600},
+                               {2, 480, 600},
+                               {3, 660, 600},
+                               {4, 300, 720},
+                               {5, 480, 720},
+                               {6, 660, 720},
+                               {7, 300, 840},
+                               {8, 480, 840},
+                               {9, 660, 840},
+                               {obj_seedkey::del, 300, 960},
+                               {0, 480, 960},
+                               {obj_seedkey::ok, 660, 960},
+                               {obj_seedkey::shut, 800, 270}};
 
 bool en(const GameState& s) {
     return s.lang > 0.5;
@@ -132,8 +141,8 @@ void obj_seedpad::draw_overlay() {
     d.valign = eng::VAlign::middle;
     d.font = "fnt_buttons";
     d.colour = gold;
-    draw_text_outline_transformed(g, 480, 300, en(s) ? "Seeded run" : "Partida con semilla", 3,
-                                  ink, 10, 1.3, 1.3, 0);
+    draw_text_outline_transformed(g, 480, 300, en(s) ? "Seeded run" : "Partida con semilla", 3, ink,
+                                  10, 1.3, 1.3, 0);
     // The typed seed in its field.
     d.colour = eng::make_colour_rgb(20, 14, 10);
     d.rectangle(160, field_y - 44, 800, field_y + 44, false);
@@ -143,7 +152,8 @@ void obj_seedpad::draw_overlay() {
     if (typed.empty()) {
         d.font = "fnt_small";
         d.colour = eng::make_colour_rgb(170, 160, 150);
-        d.text(480, field_y, en(s) ? "Type the seed of a run" : "Escribe la semilla de una partida");
+        d.text(480, field_y,
+               en(s) ? "Type the seed of a run" : "Escribe la semilla de una partida");
     } else {
         d.colour = eng::c_white;
         // A blinking bar after the last digit.

@@ -53,14 +53,15 @@ RecordsView records_view(Game& g) {
         a.steps = s.steps(a.number);
         double pct = s.progress(a.number);
         a.unlocked = pct >= 100 || (a.goal > 0 && a.steps >= a.goal);
-        a.fraction = a.unlocked      ? 1
-                     : a.goal > 0    ? std::clamp(a.steps / a.goal, 0.0, 1.0)
-                                     : std::clamp(pct / 100, 0.0, 1.0);
+        a.fraction = a.unlocked   ? 1
+                     : a.goal > 0 ? std::clamp(a.steps / a.goal, 0.0, 1.0)
+                                  : std::clamp(pct / 100, 0.0, 1.0);
         v.unlocked += a.unlocked;
         v.achievements.push_back(a);
     }
-    std::sort(v.achievements.begin(), v.achievements.end(),
-              [](const AchievementLine& a, const AchievementLine& b) { return a.number < b.number; });
+    std::sort(
+        v.achievements.begin(), v.achievements.end(),
+        [](const AchievementLine& a, const AchievementLine& b) { return a.number < b.number; });
     return v;
 }
 

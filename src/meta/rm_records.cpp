@@ -116,13 +116,13 @@ class obj_records : public MenuBackdrop {
 
   private:
     void label(double x, double y, const std::string& t, const char* font, eng::Colour c,
-               eng::HAlign h = eng::HAlign::centre) {
+               eng::HAlign h = eng::HAlign::centre, double scale = 1) {
         auto& d = game().draw();
         d.font = font;
         d.colour = c;
         d.halign = h;
         d.valign = eng::VAlign::middle;
-        draw_text_outline(game(), x, y, t, 2, ink, 8);
+        draw_text_outline_transformed(game(), x, y, t, 2, ink, 8, scale, scale, 0);
     }
 
     void draw_runs() {
@@ -144,33 +144,39 @@ class obj_records : public MenuBackdrop {
             {3, time_played_text(v.totals.seconds), "played", "jugado"},
         };
         for (int i = 0; i < 4; ++i) {
-            double cx = 150 + 220 * i;
-            if (icons >= 0) d.sprite_ext(icons, totals[i].icon, cx - 70, 262, 0.7, 0.7, 0, eng::c_white, 1);
-            label(cx + 10, 262, totals[i].value, "fnt_buttons", eng::c_white);
+            double cx = 176 + 208 * i;
+            if (icons >= 0)
+                d.sprite_ext(icons, totals[i].icon, cx - 96, 264, 0.7, 0.7, 0, eng::c_white, 1);
+            label(cx + 14, 262, totals[i].value, "fnt_buttons", eng::c_white);
             label(cx, 304, e ? totals[i].en : totals[i].es, "fnt_small", soft);
         }
 
         // Best run of each hero.
         draw_panel(g, 40, 356, 920, 600, panel_fill, 0.92);
-        label(70, 388, e ? "Best run of each hero" : "Mejor partida de cada héroe", "fnt_small", gold,
-              eng::HAlign::left);
+        label(70, 388, e ? "Best run of each hero" : "Mejor partida de cada héroe", "fnt_small",
+              gold, eng::HAlign::left);
         for (std::size_t i = 0; i < v.heroes.size(); ++i) {
             const HeroBest& h = v.heroes[i];
             double cx = 120 + 144 * double(i), cy = 474;
             int card = hero_card(h.hero);
             double a = h.best ? 1 : 0.45;
-            d.sprite_ext(g.pictures().number("spr_cardface"), 0, cx, cy, 0.5, 0.5, 0, eng::c_white, a);
+            d.sprite_ext(g.pictures().number("spr_cardface"), 0, cx, cy, 0.5, 0.5, 0, eng::c_white,
+                         a);
             if (g.pictures().by_number(card))
-                d.sprite_ext(card, 0, cx, cy - 3, 0.5, 0.5, 0, h.best ? eng::c_white : eng::c_grey, a);
+                d.sprite_ext(card, 0, cx, cy - 3, 0.5, 0.5, 0, h.best ? eng::c_white : eng::c_grey,
+                             a);
             std::string top = h.best ? levels_text(h.best->level, e) : "—";
             label(cx, 548, top, "fnt_small", h.best ? eng::c_white : soft);
-            if (h.best) label(cx, 578, act_text(h.best->act, h.best->cycle, e), "fnt_small", soft);
+            if (h.best)
+                label(cx, 578, act_text(h.best->act, h.best->cycle, e), "fnt_small", soft,
+                      eng::HAlign::centre, 0.85);
         }
 
         // The daily run.
         draw_panel(g, 40, 622, 920, 730, panel_fill, 0.92);
         if (icons >= 0) d.sprite_ext(icons, 4, 92, 676, 0.8, 0.8, 0, eng::c_white, 1);
-        std::string today = (e ? "Daily run " : "Reto diario ") + daily_date_text(v.today_date) + ": ";
+        std::string today =
+            (e ? "Daily run " : "Reto diario ") + daily_date_text(v.today_date) + ": ";
         if (v.daily_under_way)
             today += e ? "under way" : "en juego";
         else if (!v.today)
@@ -178,27 +184,49 @@ class obj_records : public MenuBackdrop {
         else if (!v.today->finished)
             today += e ? "given up" : "abandonado";
         else
-            today += levels_text(v.today->level, e) + ", " + act_text(v.today->act, v.today->cycle, e);
+            today +=
+                levels_text(v.today->level, e) + ", " + act_text(v.today->act, v.today->cycle, e);
         label(140, 656, today, "fnt_small", eng::c_white, eng::HAlign::left);
         std::string best = e ? "Best daily: " : "Mejor reto: ";
         if (v.best_daily)
-            best += levels_text(v.best_daily->level, e) + " (" + daily_date_text(v.best_daily->date) +
-                    ", " + hero_name(g, v.best_daily->hero, e) + ")";
+            best += levels_text(v.best_daily->level, e) + " (" +
+                    daily_date_text(v.best_daily->date) + ", " +
+                    hero_name(g, v.best_daily->hero, e) + ")";
         else
             best += "—";
         label(140, 696, best, "fnt_small", gold, eng::HAlign::left);
 
         // How far the last runs got.
         draw_panel(g, 40, 752, 920, 980, panel_fill, 0.92);
-        label(70, 782, e ? "How far the last runs got" : "Hasta dónde llegaron las últimas partidas",
+        label(70, 782,
+              e ? "How far the last runs got" : "Hasta dónde llegaron las últimas partidas",
               "fnt_small", gold, eng::HAlign::left);
+        // The legend, right of the heading.
+        struct Key {
+            eng::Colour c;
+            const char *en, *es;
+        } keys[] = {{death_colour, "death", "muerte"},
+                    {restart_colour, "restart", "reinicio"},
+                    {gold, "daily", "diario"}};
+        double kx = 890;
+        for (int i = 2; i >= 0; --i) {
+            d.font = "fnt_small";
+            std::string t = e ? keys[i].en : keys[i].es;
+            double w = d.string_width(t) * 0.85;
+            label(kx, 782, t, "fnt_small", soft, eng::HAlign::right, 0.85);
+            d.colour = keys[i].c;
+            d.alpha = 1;
+            d.circle(kx - w - 14, 783, 7, false);
+            kx -= w + 44;
+        }
         draw_plot(90, 812, 870, 950);
 
         // The last runs.
         draw_panel(g, 40, 1002, 920, 1256, panel_fill, 0.92);
         if (v.last.empty()) {
             label(480, 1129,
-                  e ? "No run finished yet.#Your runs will show here." : "Aún no has terminado ninguna partida.#Tus partidas aparecerán aquí.",
+                  e ? "No run finished yet.#Your runs will show here."
+                    : "Aún no has terminado ninguna partida.#Tus partidas aparecerán aquí.",
                   "fnt_small", soft);
             return;
         }
@@ -230,8 +258,8 @@ class obj_records : public MenuBackdrop {
         bool e = en(gs());
         const auto& runs = view.plot;
         if (runs.empty()) {
-            label((x1 + x2) / 2, (y1 + y2) / 2, e ? "No runs yet" : "Aún no hay partidas", "fnt_small",
-                  soft);
+            label((x1 + x2) / 2, (y1 + y2) / 2, e ? "No runs yet" : "Aún no hay partidas",
+                  "fnt_small", soft);
             return;
         }
         int top = 1;
@@ -255,7 +283,8 @@ class obj_records : public MenuBackdrop {
             eng::Colour c = r.cause == "restart" ? restart_colour : death_colour;
             eng::Colour hi = eng::merge_colour(c, eng::c_white, 0.35);
             d.alpha = 1;
-            d.rectangle_colour(cx - slot * 0.32, y2 - h, cx + slot * 0.32, y2 - 1, hi, hi, c, c, false);
+            d.rectangle_colour(cx - slot * 0.32, y2 - h, cx + slot * 0.32, y2 - 1, hi, hi, c, c,
+                               false);
             if (r.daily) {
                 d.colour = gold;
                 d.circle(cx, y2 - h - 10, 6, false);
@@ -290,7 +319,8 @@ class obj_records : public MenuBackdrop {
             d.colour = eng::make_colour_rgb(18, 14, 20);
             d.rectangle(bx, by, bx + bw, by + 8, false);
             eng::Colour c = a.unlocked ? gold : eng::make_colour_rgb(120, 170, 110);
-            if (a.fraction > 0) d.rectangle_colour(bx, by, bx + bw * a.fraction, by + 8, c, c, c, c, false);
+            if (a.fraction > 0)
+                d.rectangle_colour(bx, by, bx + bw * a.fraction, by + 8, c, c, c, c, false);
         }
     }
 };

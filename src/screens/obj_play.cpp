@@ -2,9 +2,9 @@
 
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "meta/obj_runbutton.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
-#include "meta/obj_runbutton.h"
 #include "services/services.h"
 
 namespace {

@@ -155,7 +155,7 @@ bool start_daily_run(Game& g) {
     GameState& s = g.gs;
     int d = today(g);
     if (s.daily > 0.5 && int(s.dailydate) == d) return true; // today's, under way: go on with it
-    if (daily_result(g, d)) return false;                     // one scored attempt a day
+    if (daily_result(g, d)) return false;                    // one scored attempt a day
     const std::string path = g.save_path(daily_file);
     if (!eng::regular_or_missing(path)) return false;
     eng::IniFile f(path);

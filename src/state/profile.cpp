@@ -16,8 +16,8 @@
 #include "game/game.h"
 #include "game/rounding.h"
 #include "services/services.h"
-#include "state/obj_save.h"
 #include "state/daily_run.h"
+#include "state/obj_save.h"
 #include "state/run_history.h"
 
 namespace {
