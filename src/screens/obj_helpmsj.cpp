@@ -5,6 +5,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "game/rounding.h"
+#include "screens/device_words.h"
 #include "screens/obj_checkmsj.h"
 #include "screens/obj_golev.h"
 
@@ -68,7 +69,8 @@ obj_checkmsj* obj_helpmsj::close_button() const {
 void obj_helpmsj::timer(int i) {
     if (i != 0 || closing > 0.5) return;
     Game& g = game();
-    text = gs().lang > 0.5 ? en : es;
+    // A text naming the mouse is worded for the keys or the pad used last.
+    text = device_words(g, en, es);
     auto& d = g.draw();
     d.font = "fnt_buttons";
     wgo = 0.3 * units(d.string_width(text));
