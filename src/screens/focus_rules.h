@@ -1,8 +1,8 @@
 #pragma once
 // Where the focus ring goes when an arrow is pressed: among the places that
 // can take focus, the nearest one lying in the arrow's direction, sideways
-// distance counting double; a place more sideways than ahead only when none
-// lies within 45 degrees of the arrow.
+// distance counting four times (a place straight ahead beats a nearer one
+// off to the side).
 #include <vector>
 
 struct FocusPlace {

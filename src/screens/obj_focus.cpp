@@ -139,6 +139,12 @@ FocusPlace place_of(const eng::Entity& e, double px, double py) {
     p.w = std::clamp(r - l, 60.0, 900.0);
     p.h = std::clamp(b - t, 50.0, 400.0);
     if (r - l < 1) p.w = p.h = 110;
+    // Cards: the whole card, steady while it flips or swells.
+    const std::string kind = e.kind();
+    if (kind == "obj_card" || kind == "obj_player" || kind == "obj_infoc") {
+        p.w = board::card_w - 16;
+        p.h = board::card_h - 16;
+    }
     return p;
 }
 
@@ -167,7 +173,7 @@ obj_focus& ensure_focus(Game& g) {
 
 void obj_focus::create() {
     persistent = true;
-    depth = -100000;
+    depth = -950000; // over help messages and dialogs, under the transition cover
 }
 
 std::vector<FocusPlace> obj_focus::places() const {
@@ -189,12 +195,22 @@ std::vector<FocusPlace> obj_focus::places() const {
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
     bool held = gs().msj > 0.5 && kind_exists(g, "obj_checkmsj");
+    // A pad standing over the screen (keyboard.ini [modal]) lets only its keys take focus.
+    std::set<std::string> only;
+    const eng::IniFile& ini = g.data_ini("keyboard.ini");
+    for (const std::string& modal : ini.keys("modal"))
+        if (kind_exists(g, modal.c_str())) {
+            std::istringstream in(ini.read_string("modal", modal, ""));
+            std::string k;
+            while (in >> k) only.insert(k);
+        }
     // The level panel of a chosen map node holds the map until it is answered.
     bool panel = level_panel_open(g);
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
         const std::string kind = e->kind();
         if (held && kind != "obj_checkmsj") continue;
+        if (!only.empty() && !only.count(kind)) continue;
         if (panel && kind != "obj_startlevel" && kind != "obj_cancellevel" &&
             kind != "obj_checkmsj")
             continue;
@@ -543,14 +559,38 @@ void obj_focus::draw_overlay() {
         d.alpha = 1;
     }
     if (!visible_ring()) return;
+    // A gold band between dark edges, with a soft glow that breathes: it
+    // reads on the light sky of the map as on the dark panels.
     double pulse = 0.5 + 0.5 * std::sin(t / 8);
     double w = ringw / 2 + 8 + 3 * pulse, h = ringh / 2 + 8 + 3 * pulse;
-    d.alpha = 0.85;
-    for (int i = 0; i < 4; ++i) {
-        d.colour = i < 2 ? eng::make_colour_rgb(40, 22, 10) : eng::make_colour_rgb(255, 226, 140);
-        double k = i < 2 ? 2 - i : i - 2;
-        d.rectangle(ringx - w - k, ringy - h - k, ringx + w + k, ringy + h + k, true);
-    }
+    // A button at the edge keeps its whole ring on screen.
+    constexpr double edge = 12;
+    double l = std::max(edge, ringx - w), r = std::min(eng::Engine::canvas_width - edge, ringx + w);
+    double top = std::max(edge, ringy - h),
+           bottom = std::min(eng::Engine::canvas_height - edge, ringy + h);
+    const eng::Colour dark = eng::make_colour_rgb(40, 22, 10);
+    const eng::Colour gold = eng::make_colour_rgb(255, 214, 90);
+    auto band = [&](double from, double to, eng::Colour c, double a) {
+        d.colour = c;
+        d.alpha = a;
+        for (double k = from; k <= to; k += 1) d.rectangle(l - k, top - k, r + k, bottom + k, true);
+    };
+    band(7, 10, gold, 0.18 + 0.17 * pulse);
+    band(-2, -1, dark, 0.9);
+    band(0, 4, gold, 1);
+    band(5, 6, dark, 0.9);
+    // Brighter corners mark the ring out on busy pictures.
+    d.colour = eng::make_colour_rgb(255, 246, 200);
+    d.alpha = 1;
+    double c = std::min(26.0, std::min(r - l, bottom - top) / 4);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+            double cx = (sx < 0 ? l : r) + sx * 2, cy = (sy < 0 ? top : bottom) + sy * 2;
+            d.rectangle(std::min(cx, cx - sx * c), cy - 1, std::max(cx, cx - sx * c), cy + 1,
+                        false);
+            d.rectangle(cx - 1, std::min(cy, cy - sy * c), cx + 1, std::max(cy, cy - sy * c),
+                        false);
+        }
     d.alpha = 1;
 }
 

@@ -27,7 +27,7 @@ TEST(FocusRules, ArrowsGoToTheNearestPlaceThatWay) {
         {4, 0, 1, 6},
         {1, 0, 1, 3},
         {6, -1, 0, 5},
-        // Nothing within 45 degrees: the nearest place on that side still.
+        // Nothing straight that way: the nearest place on that side still.
         {1, 1, 0, 4},
     };
     for (const auto& c : cases) {
@@ -47,13 +47,20 @@ void run(ScriptRunner& r, const std::string& line) {
 
 } // namespace
 
-// A row of buttons under a wide bar: left from the right button goes along
-// the row, not up to the bar just above it.
+// The options' rows: left from Credits goes along its row, not up to the
+// volume bar just above it; down from it goes to the next row on the left,
+// not to the bottom row.
 TEST(FocusRules, APlaceAheadBeatsANearerOneOffToTheSide) {
-    std::vector<FocusPlace> ps = {{1, 560, 550}, {2, 170, 720}, {3, 590, 720}};
-    int i = focus_step(ps, ps[2], -1, 0);
-    ASSERT_GE(i, 0);
-    EXPECT_EQ(ps[std::size_t(i)].id, 2);
+    std::vector<FocusPlace> ps = {
+        {1, 560, 550}, {2, 170, 720}, {3, 590, 720}, {4, 170, 830}, {5, 170, 1180}};
+    struct {
+        int dx, dy, to;
+    } cases[] = {{-1, 0, 2}, {0, 1, 4}};
+    for (const auto& c : cases) {
+        int i = focus_step(ps, ps[2], c.dx, c.dy);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(ps[std::size_t(i)].id, c.to) << c.dx << "," << c.dy;
+    }
 }
 
 TEST(Keyboard, TheStartButtonIsPressedByKeys) {

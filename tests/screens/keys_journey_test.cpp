@@ -93,8 +93,9 @@ struct KeyPlayer {
     }
 
     // Steps, separated by spaces: a key's name; "@kind" the arrows to that
-    // kind; ">room" waiting for that screen; "~N" N frames; "*key>room" the
-    // key every 20 frames until that screen opens.
+    // kind; "=kind" the ring must stand on that kind; ">room" waiting for
+    // that screen; "~N" N frames; "*key>room" the key every 20 frames until
+    // that screen opens.
     void play(const std::string& steps) {
         std::istringstream in(steps);
         std::string s;
@@ -104,6 +105,9 @@ struct KeyPlayer {
                 reach(s.substr(1));
             } else if (s[0] == '>') {
                 wait_for(s.substr(1));
+            } else if (s[0] == '=') {
+                EXPECT_EQ(focus().focus_kind(), s.substr(1))
+                    << "where the ring landed; " << where();
             } else if (s[0] == '~') {
                 r.frames(std::stoi(s.substr(1)));
             } else if (s[0] == '*') {
@@ -152,8 +156,8 @@ const Path paths[] = {
      "@obj_herochoose enter ~30 @obj_hermove enter ~40 escape >rm_levels",
      [](Game& g) { EXPECT_EQ(g.gs.cinema, 1); }},
     {"map: the level panel's Cancel, then Start", "rm_levels", between_runs,
-     "@obj_clv enter ~30 @obj_cancellevel enter ~40 @obj_clv enter ~30 @obj_startlevel enter "
-     ">rm_play",
+     "~20 down =obj_clv enter ~30 =obj_startlevel @obj_cancellevel enter ~40 =obj_clv enter ~30 "
+     "=obj_startlevel enter >rm_play",
      [](Game& g) { EXPECT_EQ(g.first<obj_focus>()->focus_kind(), "obj_player"); }},
     {"map: collection, options and back",
      "rm_levels",
@@ -171,7 +175,7 @@ const Path paths[] = {
      "~60 right ~50 left ~50 right ~50 left ~50 right ~50 >rm_rewards",
      [](Game& g) { EXPECT_EQ(g.gs.levelcomplete[1], 1); }},
     {"level: pause menu's hero sheet and back", "rm_play", on_a_level,
-     "~60 escape ~30 @obj_info enter >rm_info escape >rm_play ~30 @obj_volumebar left "
+     "~60 escape ~30 =obj_pause @obj_info enter >rm_info escape >rm_play ~30 @obj_volumebar left "
      "left escape ~30",
      [](Game& g) {
          EXPECT_NEAR(g.gs.master, 0.9, 1e-9) << "the volume bar by the arrows";
@@ -255,7 +259,7 @@ const Path paths[] = {
      "~20 @obj_creditsbutton enter >rm_credits escape >rm_levels",
      {}},
     {"collection: scrolled by keys, a card opened", "rm_cardsinfo", between_runs,
-     "~30 @obj_infoc right right right right right right",
+     "~30 down =obj_infoc right right right right right right",
      [](Game& g) { EXPECT_LT(g.gs.xmove, 0) << "the grid slid to the card in focus"; }},
     {"collection: another group",
      "rm_cardsinfo",
