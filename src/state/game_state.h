@@ -21,6 +21,7 @@ struct GameState {
     double showmsj = 1;
     double loged = 0;
     double gamespeed = 1; // the level and the map run 1, 1.5 or 2 times as fast
+    double mutedfrom = 0; // the volume the last mute silenced, for unmuting on a later screen
 
     // ---- Profile (save.ini)
     double coins = 0;
@@ -57,6 +58,10 @@ struct GameState {
     double seed = 0;
     double runtime = 0;    // seconds played in the run, for the run history
     double startcoins = 0; // coins when the run began: the history counts those earned
+    // The daily run: 1 while the run plays the seed of the day `dailydate`
+    // (yyyymmdd, the local date the daily was started on), else 0 and 0.
+    double daily = 0;
+    double dailydate = 0;
 
     // ---- Level setup
     double level = 1;
