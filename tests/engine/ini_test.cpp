@@ -104,16 +104,21 @@ TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
 // Large sections and many sections are found through their tables; deleting
 // keeps every other name found, as does reading the text back.
 TEST(Ini, ManyKeysAndSectionsStayFoundThroughDeletes) {
+    const auto name = [](int s) {
+        std::string n = "s";
+        n += std::to_string(s);
+        return n;
+    };
     IniFile f;
     for (int s = 0; s < 40; ++s)
         for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k)
-            f.write_real("s" + std::to_string(s), std::to_string(k), s * 1000 + k);
+            f.write_real(name(s), std::to_string(k), s * 1000 + k);
     for (int k = 0; k < 300; k += 3) f.key_delete("s0", std::to_string(k));
-    for (int s = 1; s < 40; s += 5) f.section_delete("s" + std::to_string(s));
+    for (int s = 1; s < 40; s += 5) f.section_delete(name(s));
     f.write_real("s0", "0", -1); // a deleted key comes back at the end
     for (const IniFile& g : {f, IniFile::parse(f.text())}) {
         for (int s = 0; s < 40; ++s) {
-            const std::string sec = "s" + std::to_string(s);
+            const std::string sec = name(s);
             const bool gone = s % 5 == 1;
             EXPECT_EQ(g.section_exists(sec), !gone) << sec;
             for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k) {
