@@ -29,15 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.read_real("cuant", "cuant", 0) != 3 || f.read_string("data", key, "") != value ||
         f.key_exists("items", "ring2") || f.section_exists("levels"))
         std::abort();
-    // Writing and reading back keeps every value. The text read back has the
-    // same keys in every section, in the same order, and is written the same
-    // (the writer puts one key and its value on each line), so every value is
-    // the same too.
+    // Writing and reading back keeps every key and value, in the same order,
+    // and the text read back is written the same.
     const std::string written = f.text();
     eng::IniFile again = eng::IniFile::parse(written);
-    if (again.text() != written) std::abort();
     for (const auto& sec : f.section_names())
-        if (again.keys(sec) != f.keys(sec)) std::abort();
+        if (again.keys(sec) != f.keys(sec) || again.values(sec) != f.values(sec)) std::abort();
+    if (again.text() != written) std::abort();
     if (again.read_real("cuant", "cuant", 0) != 3 || again.read_string("data", key, "") != value)
         std::abort();
     return 0;

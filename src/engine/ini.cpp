@@ -365,6 +365,15 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     return out;
 }
 
+std::vector<std::string> IniFile::values(std::string_view section) const {
+    std::vector<std::string> out;
+    const std::size_t s = section_at(section);
+    if (s == npos) return out;
+    out.reserve(sections_[s].entries.size());
+    for (const auto& e : sections_[s].entries) out.push_back(e.value);
+    return out;
+}
+
 void IniFile::set(std::string_view section, std::string_view key, std::string value, bool quoted) {
     Section& sec = section_for_write(section);
     const std::size_t at = entry_at(sec, key);
