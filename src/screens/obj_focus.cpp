@@ -81,6 +81,12 @@ const FocusPlace* first_choice(Game& g, const std::string& room,
     return nullptr;
 }
 
+bool kind_exists(Game& g, const char* kind) {
+    for (eng::Entity* e : g.all<eng::Entity>())
+        if (std::string(e->kind()) == kind) return true;
+    return false;
+}
+
 // The close mark of a dark help message (the one that holds the screen).
 bool dark_close_mark(Game& g, const eng::Entity& e) {
     auto* mark = dynamic_cast<const obj_checkmsj*>(&e);
@@ -206,12 +212,22 @@ std::vector<FocusPlace> obj_focus::places() const {
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
     bool held = dark_message_up(g);
+    // A pad standing over the screen (keyboard.ini [modal]) lets only its keys take focus.
+    std::set<std::string> only;
+    const eng::IniFile& ini = g.data_ini("keyboard.ini");
+    for (const std::string& modal : ini.keys("modal"))
+        if (kind_exists(g, modal.c_str())) {
+            std::istringstream in(ini.read_string("modal", modal, ""));
+            std::string k;
+            while (in >> k) only.insert(k);
+        }
     // The level panel of a chosen map node holds the map until it is answered.
     bool panel = level_panel_open(g);
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
         const std::string kind = e->kind();
         if (held && !dark_close_mark(g, *e)) continue;
+        if (!only.empty() && !only.count(kind)) continue;
         if (panel && kind != "obj_startlevel" && kind != "obj_cancellevel" &&
             kind != "obj_checkmsj")
             continue;

@@ -10,6 +10,7 @@
 #include "knowledge/obj_cardsinfogen.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "meta/obj_seedpad.h"
 #include "rewards/rm_rewardview.h"
 #include "screens/help_msj.h"
 #include "screens/obj_dialog.h"
@@ -248,6 +249,15 @@ const Path paths[] = {
          help_msj(g, 480, 1000, 1, 0, 0, 0, "A plain hint", "Una pista");
          help_msj(g, 480, 570, 0, 0, 0, 1, "A dark hint", "Una pista oscura");
      }},
+    {"records: from the start screen's trophy, both tabs, back",
+     "rm_logo",
+     between_runs,
+     "~30 @obj_achievements enter >rm_records @obj_rectab enter ~20 right enter ~20 escape "
+     ">rm_logo",
+     {}},
+    {"heroes: the seed pad worked by keys, shut by Escape", "rm_heroes", between_runs,
+     "~30 @obj_runbutton enter ~30 =obj_seedkey enter ~5 escape ~30 @obj_herochoose",
+     [](Game& g) { EXPECT_FALSE(g.exists<obj_seedpad>()); }},
     {"run end: back to the heroes",
      "rm_runend",
      between_runs,
