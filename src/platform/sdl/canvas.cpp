@@ -29,6 +29,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::drop_textures() {
+    drop_stretched();
     for (auto& [k, t] : pictures_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     pictures_.clear();
@@ -55,6 +56,120 @@ void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) 
         level_ = detail_level();
         text_px_ = text_px;
     }
+    // Copies stretched for another scale are no use now.
+    if (scale != stretch_scale_) {
+        drop_stretched();
+        stretch_scale_ = scale;
+    }
+}
+
+void Canvas::keep_stretched(bool on) {
+    keep_stretched_ = on;
+    if (!on) drop_stretched();
+}
+
+void Canvas::drop_stretched() {
+    for (auto& e : stretch_lru_) SDL_DestroyTexture(e.tex);
+    stretch_lru_.clear();
+    stretch_.clear();
+    stretch_asked_.clear();
+    stretch_bytes_ = 0;
+}
+
+void Canvas::forget_stretched(SDL_Texture* t) {
+    for (auto it = stretch_lru_.begin(); it != stretch_lru_.end();) {
+        if (it->key.tex != t) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->tex);
+        stretch_bytes_ -= it->bytes;
+        stretch_.erase(it->key);
+        it = stretch_lru_.erase(it);
+    }
+    std::erase_if(stretch_asked_, [t](const auto& a) { return a.first.tex == t; });
+}
+
+SDL_Texture* Canvas::stretched(SDL_Texture* t, int w, int h) {
+    const StretchKey key{t, w, h};
+    if (auto it = stretch_.find(key); it != stretch_.end()) {
+        stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
+        return it->second->tex;
+    }
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    // Only what is asked for again is kept: a size seen once (a card growing
+    // as it pops in) is drawn the ordinary way.
+    if (bytes > stretch_budget / 4) return nullptr;
+    if (stretch_asked_.size() > 4096) stretch_asked_.clear();
+    if (++stretch_asked_[key] < 2) return nullptr;
+    stretch_asked_.erase(key);
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* s = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!s) return nullptr;
+    // The texture is stretched onto the copy as a draw at that size would
+    // stretch it, before modulation and blending (which each draw applies).
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(r_);
+    SDL_RenderGetClipRect(r_, &clip);
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    SDL_GetTextureBlendMode(t, &mode);
+    SDL_Texture* target = SDL_GetRenderTarget(r_);
+    bool ok = SDL_SetRenderTarget(r_, s) == 0;
+    if (ok) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(r_, t, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(t, cr, cg, cb);
+        SDL_SetTextureAlphaMod(t, ca);
+        SDL_SetTextureBlendMode(t, mode);
+    }
+    SDL_SetRenderTarget(r_, target);
+    SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(s);
+        return nullptr;
+    }
+    stretch_lru_.push_front(Stretched{key, s, bytes});
+    stretch_[key] = stretch_lru_.begin();
+    stretch_bytes_ += bytes;
+    while (stretch_bytes_ > stretch_budget && stretch_lru_.size() > 1) {
+        Stretched& last = stretch_lru_.back();
+        SDL_DestroyTexture(last.tex);
+        stretch_bytes_ -= last.bytes;
+        stretch_.erase(last.key);
+        stretch_lru_.pop_back();
+    }
+    return s;
+}
+
+void Canvas::copy(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, double angle,
+                  const SDL_FPoint& centre, int flip) {
+    if (keep_stretched_ && angle == 0 && flip == 0) {
+        // The software renderer places a draw at whole pixels, cutting off
+        // the fractions; the kept copy goes exactly there.
+        const int w = int(dst.w), h = int(dst.h);
+        if (w > 0 && h > 0 && (w != tw || h != th)) {
+            if (SDL_Texture* s = stretched(t, w, h)) {
+                Uint8 r = 255, g = 255, b = 255, a = 255;
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureColorMod(t, &r, &g, &b);
+                SDL_GetTextureAlphaMod(t, &a);
+                SDL_GetTextureBlendMode(t, &mode);
+                SDL_SetTextureColorMod(s, r, g, b);
+                SDL_SetTextureAlphaMod(s, a);
+                SDL_SetTextureBlendMode(s, mode);
+                const SDL_Rect d{int(dst.x), int(dst.y), w, h};
+                SDL_RenderCopy(r_, s, nullptr, &d);
+                return;
+            }
+        }
+    }
+    SDL_RenderCopyExF(r_, t, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
 
 void Canvas::begin_frame(eng::Colour clear) {
@@ -133,7 +248,7 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
     SDL_SetTextureAlphaMod(t.tex, c.a);
     blend_for(t, c.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    copy(t.tex, t.w, t.h, dst, angle, centre, flip);
 }
 
 void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w,
@@ -268,7 +383,10 @@ Canvas::Tex* Canvas::text_texture(std::string_view s, std::string_view font, eng
     texts_[key] = lru_.begin();
     while (lru_.size() > text_cache_limit) {
         auto& last = lru_.back();
-        if (last.tex.tex) SDL_DestroyTexture(last.tex.tex);
+        if (last.tex.tex) {
+            forget_stretched(last.tex.tex);
+            SDL_DestroyTexture(last.tex.tex);
+        }
         texts_.erase(last.key);
         lru_.pop_back();
     }
@@ -293,7 +411,7 @@ void Canvas::text(double x, double y, std::string_view s, std::string_view font,
     SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->tex, col.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    copy(t->tex, t->w, t->h, dst, angle, centre, flip);
 }
 
 eng::TextSize Canvas::measure(std::string_view s, std::string_view font) {

@@ -14,6 +14,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace sdl {
 
@@ -52,6 +54,17 @@ class Canvas : public eng::Canvas {
     std::size_t cached_texts() const { return texts_.size(); }
     static constexpr std::size_t text_cache_limit = 600;
 
+    // SDL's software renderer stretches a texture afresh on every draw at
+    // another size than its own (a temporary surface, a filtered stretch,
+    // then the blend). With this on, a picture or text drawn upright at the
+    // same shown size more than once is kept stretched to that size, so each
+    // later draw is a plain copy of the same pixels. For software renderers
+    // only: a GPU stretches for free.
+    void keep_stretched(bool on);
+    std::size_t stretched_count() const { return stretch_.size(); }
+    std::size_t stretched_bytes() const { return stretch_bytes_; }
+    static constexpr std::size_t stretch_budget = std::size_t(40) << 20;
+
   private:
     struct Tex {
         SDL_Texture* tex = nullptr;
@@ -69,6 +82,12 @@ class Canvas : public eng::Canvas {
     const Tex& frame_texture(const eng::Picture& pic, int frame);
     Tex* text_texture(std::string_view s, std::string_view font, eng::HAlign ha);
     void quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha);
+    // Draws a whole texture (its modulation and blending already set).
+    void copy(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, double angle,
+              const SDL_FPoint& centre, int flip);
+    SDL_Texture* stretched(SDL_Texture* t, int w, int h);
+    void forget_stretched(SDL_Texture* t);
+    void drop_stretched();
 
     SDL_Renderer* r_;
     std::shared_ptr<Fonts> fonts_;
@@ -84,6 +103,31 @@ class Canvas : public eng::Canvas {
     };
     std::list<TextEntry> lru_;
     std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
+
+    // Stretched copies, most recently used first, keyed by their texture and size.
+    struct StretchKey {
+        SDL_Texture* tex;
+        int w, h;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchHash {
+        std::size_t operator()(const StretchKey& k) const {
+            return std::hash<const void*>()(k.tex) ^ (std::size_t(k.w) << 1) ^
+                   (std::size_t(k.h) << 17);
+        }
+    };
+    struct Stretched {
+        StretchKey key;
+        SDL_Texture* tex;
+        std::size_t bytes;
+    };
+    bool keep_stretched_ = false;
+    std::list<Stretched> stretch_lru_;
+    std::unordered_map<StretchKey, std::list<Stretched>::iterator, StretchHash> stretch_;
+    // Sizes asked for once so far; cleared now and then so that it stays small.
+    std::unordered_map<StretchKey, int, StretchHash> stretch_asked_;
+    std::size_t stretch_bytes_ = 0;
+    double stretch_scale_ = 1;
 };
 
 } // namespace sdl

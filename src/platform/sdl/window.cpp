@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,10 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         }
     }
     if (!ren_) {
+        // SDL would show the software renderer's frames through an OpenGL
+        // texture, which on a CPU OpenGL driver costs more than all the
+        // drawing; the display's own shared-memory images cost little.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
         software_ = true;
     }
@@ -169,6 +174,9 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     canvas_ = std::make_unique<Canvas>(ren_, shared_fonts(data_dir));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        canvas_->keep_stretched(true);
     update_area();
     // Until the game fits itself, the surface is the canvas shown whole.
     device_.fit_canvas(960, 1280, device_.area_w, device_.area_h, true);
@@ -328,6 +336,18 @@ void Window::begin_draw() {
 
 void Window::present() {
     SDL_RenderPresent(ren_);
+}
+
+bool Window::save_png(const std::string& file) {
+    int w = 0, h = 0;
+    if (!ren_ || SDL_GetRendererOutputSize(ren_, &w, &h) != 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) return false;
+    bool ok =
+        SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 } // namespace sdl

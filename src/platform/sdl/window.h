@@ -54,6 +54,8 @@ class Window {
     void begin_draw();
     // After: the frame is shown.
     void present();
+    // The frame drawn so far, as a PNG (before present()); false when it cannot.
+    bool save_png(const std::string& file);
     void toggle_fullscreen();
     void set_fullscreen(bool on);
     // The window's size in points while it is not filling the screen (0 when it is).
