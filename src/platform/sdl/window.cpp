@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#ifdef DECKWOOD_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +105,35 @@ bool prefer_software_renderer(const std::string& renderer, const std::string& gl
     return false;
 }
 
+bool x11_opengl_on_cpu(const std::vector<std::string>& extensions) {
+    for (const std::string& e : extensions)
+        if (e == "DRI3" || e == "DRI2" || e == "NV-GLX") return false;
+    return true;
+}
+
+namespace {
+
+// The X display's extensions, or nothing when the window is not on X.
+std::vector<std::string> x11_extensions(SDL_Window* w) {
+    std::vector<std::string> out;
+#ifdef DECKWOOD_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return out;
+    int n = 0;
+    if (char** names = XListExtensions(info.info.x11.display, &n)) {
+        for (int i = 0; i < n; ++i) out.emplace_back(names[i]);
+        XFreeExtensionList(names);
+    }
+#else
+    (void)w;
+#endif
+    return out;
+}
+
+} // namespace
+
 std::string display_problem(const char* asked_driver, const char* display,
                             const char* wayland_display, const char* chosen) {
     if (set(asked_driver)) return "";
@@ -146,7 +179,18 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     SDL_SetWindowMinimumSize(win_, 240, 320);
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // On an X display that can only run OpenGL on the CPU the software
+    // renderer is taken at once: making SDL's OpenGL renderer just to drop
+    // it takes a quarter of a second there.
+    bool cpu_gl = false;
+    SDL_RendererInfo first{};
+    if (!set(std::getenv("SDL_RENDER_DRIVER")) && SDL_GetRenderDriverInfo(0, &first) == 0 &&
+        first.name && std::string(first.name).rfind("opengl", 0) == 0) {
+        std::vector<std::string> ext = x11_extensions(win_);
+        cpu_gl = !ext.empty() && x11_opengl_on_cpu(ext);
+    }
+    if (!cpu_gl)
+        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (ren_ && !set(std::getenv("SDL_RENDER_DRIVER"))) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(ren_, &info);

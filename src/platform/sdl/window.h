@@ -35,6 +35,13 @@ std::string display_problem(const char* asked_driver, const char* display,
 // Setting SDL_RENDER_DRIVER always keeps the driver asked for.
 bool prefer_software_renderer(const std::string& renderer, const std::string& gl_renderer);
 
+// Whether an X display with these extensions can only run OpenGL on the CPU:
+// without DRI3 or DRI2 (Mesa's ways to a graphics card) or NVIDIA's own GLX,
+// as under Xvfb, VNC or a remote X connection, Mesa falls back to llvmpipe.
+// This tells it before any OpenGL context is made; a display that has one
+// of them is checked by the renderer's name once it is made.
+bool x11_opengl_on_cpu(const std::vector<std::string>& extensions);
+
 class Window {
   public:
     // Opens the window; ok() tells whether it could.
