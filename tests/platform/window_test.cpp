@@ -51,3 +51,24 @@ TEST(Display, ACpuOpenGlDriverGivesWayToTheSoftwareRenderer) {
         EXPECT_EQ(sdl::prefer_software_renderer(c.renderer, c.gl), c.software)
             << c.renderer << " / " << c.gl;
 }
+
+TEST(Display, AnXDisplayWithoutAWayToTheGraphicsCardRunsOpenGlOnTheCpu) {
+    const std::vector<std::string> xvfb = {"BIG-REQUESTS", "Composite",      "GLX",
+                                           "MIT-SHM",      "Present",        "RANDR",
+                                           "RENDER",       "XInputExtension"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> extra;
+        bool cpu;
+    } cases[] = {
+        {"Xvfb, VNC or a remote X connection", {}, true},
+        {"Mesa on a graphics card", {"DRI3"}, false},
+        {"an older Mesa setup", {"DRI2"}, false},
+        {"NVIDIA's own driver", {"NV-GLX", "NV-CONTROL"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ext = xvfb;
+        ext.insert(ext.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(sdl::x11_opengl_on_cpu(ext), c.cpu) << c.what;
+    }
+}
