@@ -4,7 +4,8 @@
 // floor program (a bare SDL2 program drawing 15 cards) run in the same
 // display, and the headless frame step of the busy level.
 //
-//   deckwood-window-bench --floor FLOOR [--frames N]
+//   deckwood-window-bench --floor FLOOR [--frames N] [--runs N]
+//   deckwood-window-bench --scene SCENE [--frames N] [--shot FILE.png]
 //
 // FLOOR is the floor program built from its source (see README.md). Without
 // a display (no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER) it starts Xvfb
@@ -268,7 +269,9 @@ int main(int argc, char** argv) {
             shot = argv[++i];
         else {
             std::fprintf(stderr, "usage: deckwood-window-bench --floor FLOOR [--frames N] "
-                                 "[--runs N]\n");
+                                 "[--runs N]\n"
+                                 "       deckwood-window-bench --scene start|level9|level15|map "
+                                 "[--frames N] [--shot FILE.png]\n");
             return 2;
         }
     }
