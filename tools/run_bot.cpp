@@ -92,7 +92,7 @@ struct Fall {
 struct RunResult {
     int hero = 0;
     int acts_cleared = 0;     // over all cycles
-    std::vector<int> entered; // map rows entered (each once)
+    std::vector<int> entered; // map row of every level played, retries included
     std::vector<Fall> falls;  // deaths, the last one ending the run unless it cleared
     double coins = 0, kills = 0;
     int continues = 0, chests = 0, events = 0, shop_buys = 0, potions = 0;
@@ -549,12 +549,11 @@ void Bot::play() {
         if (trace_ && screen != last_screen_) {
             std::fprintf(stderr, "%lld %s world %g row %d life %g coins %g\n", frames_,
                          screen.c_str(), s_.world, row_, s_.life, s_.coins);
-            last_screen_ = screen;
         }
         if (screen == "rm_levels") {
             on_map();
         } else if (screen == "rm_play") {
-            if (res_.entered.empty() || res_.entered.back() != row_) res_.entered.push_back(row_);
+            if (last_screen_ != "rm_play") res_.entered.push_back(row_);
             on_level();
             if (res_.hung) return;
         } else if (screen == "rm_rewards") {
@@ -581,6 +580,7 @@ void Bot::play() {
         } else {
             wait();
         }
+        last_screen_ = screen;
     }
     if (!done_) res_.hung = true;
 }
@@ -688,14 +688,20 @@ void report(const Options& o, const std::vector<RunResult>& all, double seconds)
     std::sort(order.begin(), order.end());
     for (auto& [k, c] : order) std::printf("  %-18s %5d %5d\n", c.c_str(), -k, ending[c]);
 
-    // Where runs end: for each map row, the runs that entered it, the deaths
-    // there (continued or not) and the runs that ended there.
+    // Where runs end: for each map row, the runs that reached it, the levels
+    // played there (retries after a continue included), the deaths there and
+    // the runs that ended there. The death rate is deaths per level played.
     const int rows = acts * rows_per_act;
-    std::vector<int> reached(std::size_t(rows), 0), died(std::size_t(rows), 0),
-        ended(std::size_t(rows), 0);
+    std::vector<int> reached(std::size_t(rows), 0), played(std::size_t(rows), 0),
+        died(std::size_t(rows), 0), ended(std::size_t(rows), 0);
     for (const RunResult& r : all) {
+        std::vector<bool> seen(std::size_t(rows), false);
         for (int row : r.entered)
-            if (row < rows) ++reached[std::size_t(row)];
+            if (row < rows) {
+                ++played[std::size_t(row)];
+                if (!seen[std::size_t(row)]) ++reached[std::size_t(row)];
+                seen[std::size_t(row)] = true;
+            }
         for (const Fall& f : r.falls)
             if (f.row < rows) {
                 ++died[std::size_t(f.row)];
@@ -705,14 +711,13 @@ void report(const Options& o, const std::vector<RunResult>& all, double seconds)
     std::vector<double> rate(std::size_t(rows), 0);
     for (int i = 0; i < rows; ++i)
         rate[std::size_t(i)] =
-            reached[std::size_t(i)] ? double(ended[std::size_t(i)]) / reached[std::size_t(i)] : 0;
+            played[std::size_t(i)] ? double(died[std::size_t(i)]) / played[std::size_t(i)] : 0;
     // A level's neighbours are the levels before and after it on the run,
-    // bonus levels left out (they carry no level index). `same` compares
-    // boss levels with boss levels and the others with the others.
+    // bonus levels left out (they carry no level index of their own). `same`
+    // compares boss levels with boss levels and the others with the others.
     auto outlier = [&](int i, bool same) {
         const int row = i % rows_per_act;
-        if (bonus_row(row) || reached[std::size_t(i)] < 10 || ended[std::size_t(i)] < 5)
-            return false;
+        if (bonus_row(row) || played[std::size_t(i)] < 20 || died[std::size_t(i)] < 5) return false;
         auto fits = [&](int j) {
             const int rj = j % rows_per_act;
             return !bonus_row(rj) && (!same || boss_row(rj) == boss_row(row));
@@ -722,29 +727,29 @@ void report(const Options& o, const std::vector<RunResult>& all, double seconds)
         for (int dir : {-1, 1}) {
             int j = i + dir;
             while (j >= 0 && j < rows && !fits(j)) j += dir;
-            if (j >= 0 && j < rows && reached[std::size_t(j)] >= 10)
+            if (j >= 0 && j < rows && played[std::size_t(j)] >= 20)
                 around += rate[std::size_t(j)], ++k;
         }
         return k > 0 && rate[std::size_t(i)] > 2 * (around / k);
     };
-    std::printf("\nWhere runs end (map row, runs that entered it, deaths there, runs ended "
-                "there, share of the runs entering it that ended there):\n");
+    std::printf("\nWhere runs end (map row; runs that reached it; levels played there, retries "
+                "included; deaths; runs ended there; death rate per level played, # = 2%%):\n");
     int flagged = 0, flagged_same = 0;
     for (int i = 0; i < rows; ++i) {
-        const int bar = int(std::lround(rate[std::size_t(i)] * 100));
+        const int bar = int(std::lround(rate[std::size_t(i)] * 50));
         const bool a = outlier(i, false), b = outlier(i, true);
         flagged += a;
         flagged_same += b;
-        std::printf("  %-14s %5d %5d %5d %5.1f%% %-25s%s%s\n", row_name(i).c_str(),
-                    reached[std::size_t(i)], died[std::size_t(i)], ended[std::size_t(i)],
-                    100 * rate[std::size_t(i)], std::string(std::min(bar, 25), '#').c_str(),
+        std::printf("  %-14s %5d %5d %5d %5d %5.1f%% %-25s%s%s\n", row_name(i).c_str(),
+                    reached[std::size_t(i)], played[std::size_t(i)], died[std::size_t(i)],
+                    ended[std::size_t(i)], 100 * rate[std::size_t(i)],
+                    std::string(std::size_t(std::min(bar, 25)), '#').c_str(),
                     a ? " <- over twice its neighbours" : "",
-                    b ? " <- over twice its own kind's neighbours" : "");
+                    b ? " <- over twice its own kind's" : "");
     }
-    std::printf(
-        "\nOutliers: %d against the levels beside them, %d against levels of their own kind "
-        "(bosses against bosses)\n",
-        flagged, flagged_same);
+    std::printf("\nOutliers: %d against the levels beside them, %d against levels of their own "
+                "kind (bosses against bosses)\n",
+                flagged, flagged_same);
 }
 
 } // namespace
