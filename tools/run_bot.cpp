@@ -76,9 +76,12 @@ struct Options {
     bool random = false;
     int acts = acts_per_cycle; // acts of each cycle measured
     int cycles = 1;
-    // Where the runs' save folders go; a folder in memory spares the disk the
-    // game's synced saves, which otherwise take most of a run's time.
-    std::string save_root = std::filesystem::temp_directory_path().string();
+    // Where the runs' save folders go: memory when the system has a memory
+    // folder, since the game syncs every save to disk and a disk folder makes
+    // a run about fifteen times slower.
+    std::string save_root = std::filesystem::is_directory("/dev/shm")
+                                ? std::string("/dev/shm")
+                                : std::filesystem::temp_directory_path().string();
 };
 
 // A death on the way, continued or not.
