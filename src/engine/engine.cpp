@@ -94,10 +94,15 @@ Entity* Engine::first_of_kind(std::string_view kind) const {
 }
 
 std::vector<Entity*> Engine::entities() const {
-    std::vector<Entity*> out;
-    for (const auto& p : entities_)
-        if (!p->dead_) out.push_back(p.get());
-    return out;
+    // Kept like the lookups by kind: asked every frame (the pointer looks for
+    // a card under it), rebuilt only after a change.
+    if (live_generation_ != generation_) {
+        live_generation_ = generation_;
+        live_.clear();
+        for (const auto& p : entities_)
+            if (!p->dead_) live_.push_back(p.get());
+    }
+    return live_;
 }
 
 void Engine::goto_screen(const std::string& name) {

@@ -181,7 +181,7 @@ class Engine {
     // Whether an entity is a T (or derived from it); each entity remembers
     // the answer, so a kind is looked up by a cast only once per entity.
     template <class T> static bool is_a(const Entity& e) {
-        if constexpr (std::is_same_v<T, Entity>) {
+        if constexpr (std::is_base_of_v<T, Entity>) {
             return true; // every entity is one
         } else {
             const std::size_t slot = lookup_slot<T>();
@@ -240,6 +240,8 @@ class Engine {
     long long frame_ = 0;
     unsigned long long generation_ = 0;
     mutable std::vector<Lookup> lookups_;
+    mutable std::vector<Entity*> live_; // entities(), kept
+    mutable unsigned long long live_generation_ = ~0ull;
     mutable std::vector<KindLookup> kind_lookups_;
     bool quit_ = false;
     bool in_pass_ = false;

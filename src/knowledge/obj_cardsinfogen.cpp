@@ -8,6 +8,7 @@
 #include "knowledge/collection_records.h"
 #include "knowledge/obj_infoc.h"
 #include "knowledge/obj_vfx_cardnew.h"
+#include "screens/device_words.h"
 #include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 
@@ -157,8 +158,8 @@ void obj_cardsinfogen::draw() {
         d.font = "fnt_small";
         d.alpha = 0.85;
         draw_text_outline(g, 480, 1150,
-                          en ? "Drag sideways to see every card"
-                             : "Desliza de lado para ver todas las cartas",
+                          device_words(g, "Drag sideways to see every card",
+                                       "Desliza de lado para ver todas las cartas"),
                           2, eng::c_black, 8);
     }
     d.reset();

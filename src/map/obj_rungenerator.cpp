@@ -108,6 +108,10 @@ bool obj_rungenerator::drag_allowed() {
     return gs().msj < 0.5 && !cover_exists(g) && canmv > 0.5 && !level_panel_open(g) && move < 0.5;
 }
 
+void obj_rungenerator::scroll_by(double dy) {
+    if (drag_allowed()) yym += dy;
+}
+
 void obj_rungenerator::global_pressed() {
     pressy = game().input().y();
     dragged = 0;

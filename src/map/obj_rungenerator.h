@@ -42,6 +42,10 @@ class obj_rungenerator : public GameEntity {
 
     // Builds a new act map of 32 nodes at the generator's position.
     void generate();
+    // Scrolls the map by dy (positive moves the nodes down) as a drag would,
+    // easing there, when a drag would be allowed now (the keys bring the node
+    // in focus into view this way).
+    void scroll_by(double dy);
 
   private:
     bool drag_allowed();

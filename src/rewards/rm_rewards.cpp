@@ -95,8 +95,8 @@ void place_rewards(Game& g) {
     g.place<obj_rchest>(290, chest_y);
     g.place<obj_rchest>(670, chest_y);
     for (int pos = 1; pos <= 4; ++pos) g.place<obj_regcard>(regcard_place_x(pos), card_y);
-    g.place<obj_regno>(300, 1060);
-    g.place<obj_regyes>(660, 1060);
+    g.place<obj_regno>(300, 1030); // clear of the record button below
+    g.place<obj_regyes>(660, 1030);
     g.place<obj_items>(330, bottom_y);
     g.place<obj_keybuy>(530, bottom_y);
     g.place<obj_reginfo>(820, bottom_y - 6);

@@ -1,5 +1,6 @@
 #include "rewards/rm_rewardview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fx/draw_text_outline.h"
@@ -48,6 +49,11 @@ void obj_regview::change(int dir) {
         cicle = 2;
     }
     game().audio().play("s_cardie", false, 1, 1);
+}
+
+void obj_regview::scroll_rows(int n) {
+    double last = std::max(0.0, y + row_height * (imgc - 1) - 1100);
+    yy = std::clamp(yy + n * row_height, 0.0, last);
 }
 
 void obj_regview::step() {

@@ -31,6 +31,9 @@ class obj_regview : public GameEntity {
     void reload();
     // The arrows: +1 next, -1 previous.
     void change(int dir);
+    // Scrolls the list by n rows (keys: up and down), never above its top
+    // nor past its last row.
+    void scroll_rows(int n);
 };
 
 class obj_regviewchanger : public GameEntity {

@@ -13,7 +13,7 @@ int focus_step(const std::vector<FocusPlace>& places, const FocusPlace& from, in
         double along = ax * dx + ay * dy;
         double across = std::abs(dx != 0 ? ay : ax);
         if (along <= 1) continue; // not that way
-        double score = along + 2 * across;
+        double score = along + 4 * across;
         if (score < best_score) {
             best_score = score;
             best = int(i);

@@ -1,7 +1,8 @@
 #pragma once
 // Where the focus ring goes when an arrow is pressed: among the places that
 // can take focus, the nearest one lying in the arrow's direction, sideways
-// distance counting double.
+// distance counting four times (a place straight ahead beats a nearer one
+// off to the side).
 #include <vector>
 
 struct FocusPlace {

@@ -72,6 +72,9 @@ void obj_cursor::draw() {
 void obj_cursor::draw_overlay() {
     Game& g = game();
     if (picture < 0 || g.device().android()) return;
+    // Played by keys or a pad, the focus ring shows where a press lands: the
+    // hand would stand still where the last key press put the pointer.
+    if (g.input().last_device() != eng::InputDevice::pointer) return;
     g.draw().sprite_ext(picture, frame, x, y, xscale, yscale, 0, eng::c_white, alpha);
 }
 

@@ -7,10 +7,19 @@
 
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "knowledge/obj_cardsinfogen.h"
+#include "knowledge/obj_infoc.h"
 #include "level/board.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "map/obj_clv.h"
+#include "map/obj_rungenerator.h"
+#include "rewards/obj_levelup.h"
+#include "rewards/rm_rewardview.h"
 #include "screens/obj_dialog.h"
+#include "screens/obj_golev.h"
+#include "screens/obj_sound.h"
+#include "screens/obj_volumebar.h"
 #include "skills/obj_items.h"
 #include "skills/obj_skillitems.h"
 #include "skills/obj_skills.h"
@@ -19,20 +28,55 @@ namespace {
 
 using eng::Key;
 
+std::vector<std::string> words(const std::string& list) {
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    std::string k;
+    while (in >> k) out.push_back(k);
+    return out;
+}
+
 // The kinds that take focus, from data/keyboard.ini.
 const std::set<std::string>& focus_kinds(Game& g) {
     static std::set<std::string> kinds;
     static std::string from;
     const eng::IniFile& ini = g.data_ini("keyboard.ini");
-    std::string list = ini.read_string("focus", "kinds", "");
+    std::string list =
+        ini.read_string("focus", "kinds", "") + " " + ini.read_string("focus", "anywhere", "");
     if (list != from) {
         from = list;
-        kinds.clear();
-        std::istringstream in(list);
-        std::string k;
-        while (in >> k) kinds.insert(k);
+        auto w = words(list);
+        kinds = std::set<std::string>(w.begin(), w.end());
     }
     return kinds;
+}
+
+// Kinds that answer a press anywhere on the screen (the cinematic's "turn the
+// page" prompt): they take focus where they stand, without a hit test.
+bool anywhere_kind(Game& g, const std::string& kind) {
+    auto w = words(g.data_ini("keyboard.ini").read_string("focus", "anywhere", ""));
+    return std::find(w.begin(), w.end(), kind) != w.end();
+}
+
+// Lists that scroll: their entries take focus off screen too, and the list
+// scrolls to show the one in focus.
+bool scrolled_kind(const std::string& kind) {
+    return kind == "obj_clv" || kind == "obj_infoc";
+}
+
+// The place a screen's ring lands on first: the first kind of the screen's
+// `[first]` list that has a place (a map node only when it can be chosen).
+const FocusPlace* first_choice(Game& g, const std::string& room,
+                               const std::vector<FocusPlace>& ps) {
+    auto prefs = words(g.data_ini("keyboard.ini").read_string("first", room, ""));
+    for (const std::string& kind : prefs)
+        for (const FocusPlace& p : ps) {
+            eng::Entity* e = g.find(p.id);
+            if (!e || kind != e->kind()) continue;
+            if (auto* n = dynamic_cast<obj_clv*>(e); n && !n->choosable()) continue;
+            return &p;
+        }
+    return nullptr;
 }
 
 bool kind_exists(Game& g, const char* kind) {
@@ -95,6 +139,12 @@ FocusPlace place_of(const eng::Entity& e, double px, double py) {
     p.w = std::clamp(r - l, 60.0, 900.0);
     p.h = std::clamp(b - t, 50.0, 400.0);
     if (r - l < 1) p.w = p.h = 110;
+    // Cards: the whole card, steady while it flips or swells.
+    const std::string kind = e.kind();
+    if (kind == "obj_card" || kind == "obj_player" || kind == "obj_infoc") {
+        p.w = board::card_w - 16;
+        p.h = board::card_h - 16;
+    }
     return p;
 }
 
@@ -123,7 +173,7 @@ obj_focus& ensure_focus(Game& g) {
 
 void obj_focus::create() {
     persistent = true;
-    depth = -100000;
+    depth = -950000; // over help messages and dialogs, under the transition cover
 }
 
 std::vector<FocusPlace> obj_focus::places() const {
@@ -145,12 +195,28 @@ std::vector<FocusPlace> obj_focus::places() const {
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
     bool held = gs().msj > 0.5 && kind_exists(g, "obj_checkmsj");
+    // The level panel of a chosen map node holds the map until it is answered.
+    bool panel = level_panel_open(g);
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
-        if (held && std::string(e->kind()) != "obj_checkmsj") continue;
+        const std::string kind = e->kind();
+        if (held && kind != "obj_checkmsj") continue;
+        if (panel && kind != "obj_startlevel" && kind != "obj_cancellevel" &&
+            kind != "obj_checkmsj")
+            continue;
+        // Of the level-up captions only the two weapon upgrades are buttons.
+        if (auto* cap = dynamic_cast<obj_levelupcap*>(e); cap && !cap->weapon()) continue;
+        if (anywhere_kind(g, kind)) {
+            FocusPlace p = place_of(*e, e->x, e->y);
+            p.w = 420;
+            p.h = 60;
+            out.push_back(p);
+            continue;
+        }
         double px, py;
         if (!press_point(*e, px, py)) continue;
-        if (px < 0 || px > 960 || py < 0 || py > 1280) continue; // scrolled away
+        bool off = px < 0 || px > 960 || py < 0 || py > 1280;
+        if (off && !scrolled_kind(kind)) continue; // scrolled away
         out.push_back(place_of(*e, px, py));
     }
     return out;
@@ -167,7 +233,82 @@ bool obj_focus::visible_ring() const {
     return engine().input().last_device() != eng::InputDevice::pointer && focus >= 0;
 }
 
+std::string obj_focus::focus_kind() const {
+    Game& g = game();
+    if (focus >= dialog_ids) return g.exists<obj_dialog>() ? "obj_dialog" : "";
+    eng::Entity* e = focus >= 0 ? g.find(focus) : nullptr;
+    if (!e || !e->visible || e->alpha <= 0.05) return "";
+    return e->kind();
+}
+
+int obj_focus::layer() const {
+    Game& g = game();
+    if (g.exists<obj_dialog>()) return 1;
+    if (gs().msj > 0.5 && kind_exists(g, "obj_checkmsj")) return 2;
+    return 0;
+}
+
+void obj_focus::land(const std::vector<FocusPlace>& ps) {
+    if (ps.empty()) return;
+    Game& g = game();
+    auto nearest_to = [&](double x, double y) {
+        return &*std::min_element(
+            ps.begin(), ps.end(), [&](const FocusPlace& a, const FocusPlace& b) {
+                return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+            });
+    };
+    const FocusPlace* p = nullptr;
+    if (lost_) {
+        // A reward taken, a card gone: the nearest of its kind that is left;
+        // a panel closed: the screen's first choice, else the nearest place.
+        std::vector<FocusPlace> same;
+        for (const FocusPlace& q : ps)
+            if (eng::Entity* e = g.find(q.id); e && lost_kind_ == e->kind()) same.push_back(q);
+        if (!same.empty()) {
+            const FocusPlace* n = &*std::min_element(
+                same.begin(), same.end(), [&](const FocusPlace& a, const FocusPlace& b) {
+                    return std::hypot(a.x - ringx, a.y - ringy) <
+                           std::hypot(b.x - ringx, b.y - ringy);
+                });
+            p = &*std::find_if(ps.begin(), ps.end(),
+                               [&](const FocusPlace& q) { return q.id == n->id; });
+        } else {
+            p = first_choice(g, room_, ps);
+            if (!p) p = nearest_to(ringx, ringy);
+        }
+    } else if (layer_ == 0) {
+        p = first_choice(g, room_, ps);
+        if (!p) p = nearest_to(480, 700);
+    } else {
+        p = &ps.front(); // a dialog's Yes or OK, a dark message's close mark
+    }
+    lost_ = false;
+    place_ring(*p);
+    bring_into_view();
+}
+
+void obj_focus::bring_into_view() {
+    Game& g = game();
+    eng::Entity* e = focus >= 0 && focus < dialog_ids ? g.find(focus) : nullptr;
+    if (!e) return;
+    if (auto* n = dynamic_cast<obj_clv*>(e)) {
+        // The map eases toward the node until it stands in the middle band.
+        obj_rungenerator* gen = g.first<obj_rungenerator>();
+        if (gen && (n->y < 300 || n->y > 1000)) gen->scroll_by(640 - n->y - (gen->yym - gen->ym));
+    } else if (auto* c = dynamic_cast<obj_infoc*>(e)) {
+        // The collection slides sideways so the card is whole on screen.
+        obj_cardsinfogen* gen = g.first<obj_cardsinfogen>();
+        if (!gen) return;
+        double shift = c->x < 120 ? 120 - c->x : c->x > 840 ? 840 - c->x : 0;
+        gs().xmove = std::clamp(gs().xmove + shift, gen->scroll_limit(), 0.0);
+    }
+}
+
 void obj_focus::place_ring(const FocusPlace& p) {
+    if (p.id != focus || lost_kind_seen_.empty()) {
+        eng::Entity* e = p.id < dialog_ids ? game().find(p.id) : nullptr;
+        lost_kind_seen_ = e ? e->kind() : "";
+    }
     focus = p.id;
     ringx = p.x;
     ringy = p.y;
@@ -183,6 +324,10 @@ void obj_focus::step() {
         room_ = g.screen();
         focus = -1;
         inspecting = 0;
+        lost_ = false;
+        resume_ = -1;
+        layer_ = layer();
+        chosen_ = false;
     }
     // A press the keys made is let go on the frame after (or after a long press).
     if (release_in_ > 0) {
@@ -193,51 +338,93 @@ void obj_focus::step() {
     if (speedshown > 0) speedshown -= 1;
     if (in.last_device() == eng::InputDevice::pointer) {
         inspecting = 0;
+        awake_ = false;
         return;
     }
-    bool level = room_ == "rm_play" && gs().pause < 0.5 && !g.exists<obj_dialog>() &&
-                 !(gs().msj > 0.5 && kind_exists(g, "obj_checkmsj"));
-    if (level)
+    // The ring shows again with the first key after the mouse.
+    bool woke = !awake_;
+    awake_ = true;
+    bool level = room_ == "rm_play" && gs().pause < 0.5 && layer() == 0;
+    if (level) {
+        if (layer_ != 0) focus = -1;
+        layer_ = 0;
         level_keys();
-    else
-        menu_keys();
+    } else {
+        menu_keys(woke);
+    }
 }
 
-void obj_focus::menu_keys() {
+void obj_focus::menu_keys(bool woke) {
     auto& in = game().input();
+    // A dialog or a dark message opening takes the ring; closing, it goes
+    // back to what it stood on before.
+    int now = layer();
+    if (now != layer_) {
+        if (layer_ == 0) resume_ = focus;
+        focus = now == 0 ? resume_ : -1;
+        lost_ = false;
+        layer_ = now;
+    }
     std::vector<FocusPlace> ps = places();
-    auto current =
-        std::find_if(ps.begin(), ps.end(), [&](const FocusPlace& p) { return p.id == focus; });
-    if (current == ps.end())
-        focus = -1;
-    else
+    auto find_focus = [&] {
+        return std::find_if(ps.begin(), ps.end(),
+                            [&](const FocusPlace& p) { return p.id == focus; });
+    };
+    auto current = find_focus();
+    if (current != ps.end() && !chosen_ && layer_ == 0) {
+        // Until the player moves it, the ring takes the screen's first choice
+        // as soon as there is one (map nodes learn late whether they can be chosen).
+        if (const FocusPlace* p = first_choice(game(), room_, ps)) {
+            chosen_ = true;
+            if (p->id != focus) {
+                place_ring(*p);
+                bring_into_view();
+                current = find_focus();
+            }
+        }
+    }
+    if (current != ps.end()) {
         place_ring(*current); // follows a button that moves
+    } else {
+        if (focus >= 0 && focus != resume_) {
+            lost_ = true;
+            lost_kind_ = lost_kind_seen_;
+        }
+        focus = -1;
+        land(ps);
+        current = find_focus();
+    }
+    if (current == ps.end()) return;
     int dx, dy;
     if (arrow(in, true, true, dx, dy)) {
-        if (ps.empty()) return;
-        if (focus < 0) {
-            // The first arrow shows the ring on the place nearest the middle.
-            FocusPlace mid;
-            mid.x = 480;
-            mid.y = 700;
-            auto near = std::min_element(ps.begin(), ps.end(),
-                                         [&](const FocusPlace& a, const FocusPlace& b) {
-                                             return std::hypot(a.x - mid.x, a.y - mid.y) <
-                                                    std::hypot(b.x - mid.x, b.y - mid.y);
-                                         });
-            place_ring(*near);
-        } else {
-            int i = focus_step(ps, *current, dx, dy);
-            if (i >= 0) place_ring(ps[std::size_t(i)]);
+        if (woke) return; // the first arrow only shows where the ring stands
+        // The volume bar in focus is set by left and right, a step at a time.
+        if (dx != 0) {
+            if (auto* bar = dynamic_cast<obj_volumebar*>(game().find(focus))) {
+                if (bar->shown() && gs().msj < 0.5) {
+                    double v = std::round(gs().master / 0.05) * 0.05 + dx * 0.05;
+                    gs().master = std::clamp(v, 0.0, 1.0);
+                    for (auto* snd : game().all<obj_sound>()) snd->frame = gs().master > 0 ? 0 : 1;
+                    game().audio().play("s_click", false, 1, 1);
+                }
+                return;
+            }
+        }
+        chosen_ = true;
+        int i = focus_step(ps, *current, dx, dy);
+        if (i >= 0) {
+            place_ring(ps[std::size_t(i)]);
+            bring_into_view();
+        } else if (dy != 0) {
+            // Nothing further that way: a list scrolls instead.
+            if (auto* view = game().first<obj_regview>()) view->scroll_rows(dy);
         }
         return;
     }
-    if ((key_hit(in, Key::enter) || key_hit(in, Key::space)) && focus >= 0) {
-        if (focus >= dialog_ids) {
-            click(ringx, ringy);
-        } else if (game().find(focus)) {
-            click(ringx, ringy);
-        }
+    if (key_hit(in, Key::enter) || key_hit(in, Key::space)) {
+        // The volume bar is set by the arrows: a press would drag it to its middle.
+        if (dynamic_cast<obj_volumebar*>(game().find(focus))) return;
+        click(ringx, ringy);
     }
 }
 
@@ -283,9 +470,14 @@ void obj_focus::level_keys() {
         auto current = std::find_if(targets.begin(), targets.end(),
                                     [&](const FocusPlace& p) { return p.id == focus; });
         if (current == targets.end()) {
+            // The ring goes at once to the target nearest the hero.
             focus = -1;
-            if (!targets.empty() && (moved || key_hit(in, Key::enter))) {
-                place_ring(targets.front());
+            if (!targets.empty()) {
+                place_ring(*std::min_element(targets.begin(), targets.end(),
+                                             [&](const FocusPlace& a, const FocusPlace& b) {
+                                                 return std::hypot(a.x - hero->x, a.y - hero->y) <
+                                                        std::hypot(b.x - hero->x, b.y - hero->y);
+                                             }));
                 return;
             }
         }
@@ -315,8 +507,7 @@ void obj_focus::level_keys() {
             if (i >= 0) place_ring(all[std::size_t(i)]);
         } else if (key_hit(in, Key::i) || key_hit(in, Key::enter)) {
             inspecting = 0;
-            click(ringx, ringy, 32);
-            focus = -1;
+            click(ringx, ringy, 32); // the ring stays on the card while it is held
         } else if (key_hit(in, Key::tab)) {
             inspecting = 0;
             focus = -1;
@@ -328,7 +519,8 @@ void obj_focus::level_keys() {
         place_ring(place_of(*hero, hero->x, hero->y));
         return;
     }
-    focus = -1;
+    // Walking: the ring stands on the hero, whom the arrows move.
+    place_ring(place_of(*hero, hero->x, hero->y));
     if (!moved) return;
     // A step: a click on the card beside the hero that way, with every rule
     // of a click (the board may refuse it).
@@ -357,14 +549,38 @@ void obj_focus::draw_overlay() {
         d.alpha = 1;
     }
     if (!visible_ring()) return;
+    // A gold band between dark edges, with a soft glow that breathes: it
+    // reads on the light sky of the map as on the dark panels.
     double pulse = 0.5 + 0.5 * std::sin(t / 8);
     double w = ringw / 2 + 8 + 3 * pulse, h = ringh / 2 + 8 + 3 * pulse;
-    d.alpha = 0.85;
-    for (int i = 0; i < 4; ++i) {
-        d.colour = i < 2 ? eng::make_colour_rgb(40, 22, 10) : eng::make_colour_rgb(255, 226, 140);
-        double k = i < 2 ? 2 - i : i - 2;
-        d.rectangle(ringx - w - k, ringy - h - k, ringx + w + k, ringy + h + k, true);
-    }
+    // A button at the edge keeps its whole ring on screen.
+    constexpr double edge = 12;
+    double l = std::max(edge, ringx - w), r = std::min(eng::Engine::canvas_width - edge, ringx + w);
+    double top = std::max(edge, ringy - h),
+           bottom = std::min(eng::Engine::canvas_height - edge, ringy + h);
+    const eng::Colour dark = eng::make_colour_rgb(40, 22, 10);
+    const eng::Colour gold = eng::make_colour_rgb(255, 214, 90);
+    auto band = [&](double from, double to, eng::Colour c, double a) {
+        d.colour = c;
+        d.alpha = a;
+        for (double k = from; k <= to; k += 1) d.rectangle(l - k, top - k, r + k, bottom + k, true);
+    };
+    band(7, 10, gold, 0.18 + 0.17 * pulse);
+    band(-2, -1, dark, 0.9);
+    band(0, 4, gold, 1);
+    band(5, 6, dark, 0.9);
+    // Brighter corners mark the ring out on busy pictures.
+    d.colour = eng::make_colour_rgb(255, 246, 200);
+    d.alpha = 1;
+    double c = std::min(26.0, std::min(r - l, bottom - top) / 4);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) {
+            double cx = (sx < 0 ? l : r) + sx * 2, cy = (sy < 0 ? top : bottom) + sy * 2;
+            d.rectangle(std::min(cx, cx - sx * c), cy - 1, std::max(cx, cx - sx * c), cy + 1,
+                        false);
+            d.rectangle(cx - 1, std::min(cy, cy - sy * c), cx + 1, std::max(cy, cy - sy * c),
+                        false);
+        }
     d.alpha = 1;
 }
 
@@ -373,4 +589,5 @@ void obj_focus::fields(eng::FieldSink& out) const {
     out.num("ringx", ringx);
     out.num("ringy", ringy);
     out.num("inspecting", inspecting);
+    out.str("focuskind", focus_kind());
 }

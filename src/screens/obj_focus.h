@@ -31,6 +31,9 @@ class obj_focus : public GameEntity {
     // Presses at (x, y) as a click does: down now, up on the next frame; held
     // for `frames` frames instead when asked (a long press).
     void click(double x, double y, int frames = 1);
+    // The kind of the entity the ring stands on ("obj_dialog" for a dialog's
+    // button); empty while it stands on nothing that is there and shown.
+    std::string focus_kind() const;
 
     int focus = -1; // id of the entity in focus, -1 none
     double ringx = 0, ringy = 0, ringw = 0, ringh = 0;
@@ -40,12 +43,26 @@ class obj_focus : public GameEntity {
 
   private:
     void cycle_speed(Game& g);
-    void menu_keys();
+    void menu_keys(bool woke);
     void level_keys();
     bool visible_ring() const;
     void place_ring(const FocusPlace& p);
+    // Puts the ring on the place a player would expect when it stands on
+    // nothing: near where it was, on the screen's first choice, or mid-screen.
+    void land(const std::vector<FocusPlace>& ps);
+    // Scrolls a map or a collection so the place in focus is on screen.
+    void bring_into_view();
+    // What the menu keys work on now: the screen, an open dialog, or a dark
+    // help message holding everything but its close mark.
+    int layer() const;
     int release_in_ = 0;
     std::string room_;
+    bool awake_ = false;  // the ring was shown since the pointer was last used
+    bool lost_ = false;   // what the ring stood on went away: land near it
+    bool chosen_ = false; // the ring was moved, or stands on the screen's first choice
+    int layer_ = 0;       // layer() when the ring was last placed
+    int resume_ = -1;     // the screen's focus while a dialog or dark message is open
+    std::string lost_kind_seen_, lost_kind_; // the kind in focus; the kind that went away
 };
 
 // The game speed after `speed` when F is pressed: 1, 1.5, 2, then 1 again.

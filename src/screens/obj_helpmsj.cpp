@@ -5,6 +5,7 @@
 
 #include "fx/draw_text_outline.h"
 #include "game/rounding.h"
+#include "screens/device_words.h"
 #include "screens/obj_checkmsj.h"
 #include "screens/obj_golev.h"
 
@@ -68,7 +69,8 @@ obj_checkmsj* obj_helpmsj::close_button() const {
 void obj_helpmsj::timer(int i) {
     if (i != 0 || closing > 0.5) return;
     Game& g = game();
-    text = gs().lang > 0.5 ? en : es;
+    // A text naming the mouse is worded for the keys or the pad used last.
+    text = device_words(g, en, es);
     auto& d = g.draw();
     d.font = "fnt_buttons";
     wgo = 0.3 * units(d.string_width(text));
@@ -76,6 +78,12 @@ void obj_helpmsj::timer(int i) {
     if (flipped > 0.5) hgo = -hgo;
     x -= 96 * wgo * side;
     y += 75 * hgo + (flipped > 0.5 ? -32 : 32);
+    // A bubble near a side of the screen slides inward so that all of its
+    // text can be read; its tail still points at the spot it explains.
+    double hw = unit_w / 2 * std::abs(wgo), margin = 12;
+    double w = eng::Engine::canvas_width;
+    double cx = hw + margin > w / 2 ? w / 2 : std::clamp(x, hw + margin, w - hw - margin);
+    dx = cx - x;
     visible = true;
     if (auto* b = close_button()) b->active = true;
 }
@@ -110,15 +118,15 @@ void obj_helpmsj::step() {
     }
     if (dark > 0.5 && visible) gs().msj = 1;
     if (auto* b = close_button()) {
-        b->x = x;
+        b->x = x + dx;
         b->y = y + 70 * yscale;
     }
 }
 
 void obj_helpmsj::box(double& l, double& t, double& r, double& b) const {
     double hw = unit_w / 2 * std::abs(xscale), hh = unit_h / 2 * std::abs(yscale);
-    l = x - hw;
-    r = x + hw;
+    l = x + dx - hw;
+    r = x + dx + hw;
     t = y - hh;
     b = y + hh;
 }
@@ -143,15 +151,21 @@ void obj_helpmsj::draw_overlay() {
     int bubble = pics.number("spr_helpbubble");
     if (bubble >= 0) {
         const eng::Picture* p = pics.by_number(bubble);
-        nine_slice(d, bubble, x, y, unit_w * std::abs(xscale), unit_h * std::abs(yscale), p->width,
-                   p->height);
+        nine_slice(d, bubble, x + dx, y, unit_w * std::abs(xscale), unit_h * std::abs(yscale),
+                   p->width, p->height);
     }
     int tailpic = pics.number("spr_helptail");
     if (tail > 0.5 && tailpic >= 0 && std::abs(yscale) > 0.05) {
         // The tail leans toward the point; mirrored unless the bubble sits to its right.
         double mirror = side > -0.5 ? -1 : 1;
-        d.sprite_ext(tailpic, 0, x + 82 * xscale * side, y - 75 * yscale,
-                     mirror * std::min(1.0, a * 1.5), yscale < 0 ? -1 : 1, 0, eng::c_white, 1);
+        double tx = x + 82 * xscale * side;
+        if (dx != 0) {
+            // Kept over the straight part of a bubble that slid inward.
+            double hw = unit_w / 2 * std::abs(xscale) - 48;
+            if (hw > 0) tx = std::clamp(tx, x + dx - hw, x + dx + hw);
+        }
+        d.sprite_ext(tailpic, 0, tx, y - 75 * yscale, mirror * std::min(1.0, a * 1.5),
+                     yscale < 0 ? -1 : 1, 0, eng::c_white, 1);
     }
     d.font = "fnt_buttons";
     d.halign = eng::HAlign::centre;
@@ -159,13 +173,13 @@ void obj_helpmsj::draw_overlay() {
     d.colour = eng::c_white;
     d.alpha = a;
     double ty = flipped > 0.5 ? y + 16 : y - 16;
-    draw_text_outline_transformed(g, x, ty, text, 2, eng::c_black, 8, a * text_scale,
+    draw_text_outline_transformed(g, x + dx, ty, text, 2, eng::c_black, 8, a * text_scale,
                                   a * text_scale, 0);
     int mark = pics.number("spr_checkmsj");
     if (mark >= 0) {
         double s = 1;
         if (auto* b = close_button()) s = b->xscale;
-        d.sprite_ext(mark, 0, x, y + 70 * yscale, s, s, 0, eng::c_white, a);
+        d.sprite_ext(mark, 0, x + dx, y + 70 * yscale, s, s, 0, eng::c_white, a);
     }
 }
 
@@ -179,6 +193,7 @@ void obj_helpmsj::fields(eng::FieldSink& out) const {
     out.str("text", text);
     out.num("wgo", wgo);
     out.num("hgo", hgo);
+    out.num("dx", dx);
     out.num("closing", closing);
     out.num("button", button);
 }

@@ -10,7 +10,8 @@
 // Layout at width scale w and height scale h (h negative when flipped): the
 // bubble is 240 x 150 px per unit scale about (x, y); the tail at
 // (x + 82 w side, y - 75 h); the text centred at (x, y - 16), or (x, y + 16)
-// flipped; the close mark at (x, y + 70 h).
+// flipped; the close mark at (x, y + 70 h). A bubble that would reach past a
+// side of the screen is drawn `dx` further in, its tail still at its point.
 #include <string>
 
 #include "game/game.h"
@@ -35,6 +36,7 @@ class obj_helpmsj : public GameEntity {
     std::string en, es;
     std::string text;        // the shown text, chosen by `lang` once sized
     double wgo = 0, hgo = 0; // target width and height scales
+    double dx = 0;           // the bubble's slide inward from its point, to stay on screen
     double closing = 0;
     int button = 0; // id of the close button
 

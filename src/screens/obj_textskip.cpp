@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fx/draw_text_outline.h"
+#include "screens/device_words.h"
 #include "screens/obj_cinematics.h"
 
 void obj_textskip::step() {
@@ -31,10 +32,10 @@ void obj_textskip::step() {
 void obj_textskip::draw() {
     if (shown <= 0) return;
     auto& d = engine().draw();
-    bool en = gs().lang > 0.5;
-    const char* text = engine().device().android()
-                           ? (en ? "Tap anywhere" : "Toca la pantalla")
-                           : (en ? "Click anywhere" : "Click en cualquier parte");
+    // Worded for the keys or the pad when those were used last.
+    const bool phone = engine().device().android();
+    std::string text = device_words(game(), phone ? "Tap anywhere" : "Click anywhere",
+                                    phone ? "Toca la pantalla" : "Click en cualquier parte");
     d.font = "fnt_small";
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;

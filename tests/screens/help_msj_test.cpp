@@ -137,6 +137,33 @@ TEST(HelpMessages, SizeAndPlaceFollowTheTextAndTheSide) {
     }
 }
 
+TEST(HelpMessages, ABubbleNearASideSlidesInwardToBeRead) {
+    // The collection button's hint sits near the left edge; a bubble wider
+    // than the room left of its point must still show its whole text.
+    const std::string en = "See here your collection of seen cards";
+    struct Case {
+        double x;
+        int dx_sign;
+    } cases[] = {{60, 1}, {480, 0}, {900, -1}};
+    for (const Case& c : cases) {
+        auto r = fresh_game("help_side", 1);
+        Game& g = r->game();
+        help_msj(g, c.x, 1000, 1, 0, 1, 0, en, "Mira aquí tu colección de cartas vistas");
+        obj_helpmsj* m = messages(g).at(0);
+        open_fully(*r);
+        double l, t, rt, b;
+        m->box(l, t, rt, b);
+        EXPECT_GE(l, 0) << c.x;
+        EXPECT_LE(rt, eng::Engine::canvas_width) << c.x;
+        EXPECT_EQ(m->dx > 0 ? 1 : m->dx < 0 ? -1 : 0, c.dx_sign) << c.x;
+        // Its point stays where it was asked for, and the close mark and its
+        // button move with the bubble.
+        EXPECT_DOUBLE_EQ(m->x, c.x);
+        ASSERT_NE(m->close_button(), nullptr);
+        EXPECT_NEAR(m->close_button()->x, (l + rt) / 2, 1e-6);
+    }
+}
+
 TEST(HelpMessages, SpanishTextFollowsTheLanguage) {
     auto r = fresh_game("help_es", 1, "es");
     Game& g = r->game();

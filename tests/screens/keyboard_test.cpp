@@ -17,8 +17,18 @@ TEST(FocusRules, ArrowsGoToTheNearestPlaceThatWay) {
     struct {
         int from, dx, dy, to; // to: id, -1 nothing that way
     } cases[] = {
-        {3, 0, -1, 1},  {3, 0, 1, 5}, {3, -1, 0, 2}, {3, 1, 0, 4}, {1, 0, -1, -1},
-        {2, -1, 0, -1}, {5, 1, 0, 6}, {4, 0, 1, 6},  {1, 0, 1, 3}, {6, -1, 0, 5},
+        {3, 0, -1, 1},
+        {3, 0, 1, 5},
+        {3, -1, 0, 2},
+        {3, 1, 0, 4},
+        {1, 0, -1, -1},
+        {2, -1, 0, -1},
+        {5, 1, 0, 6},
+        {4, 0, 1, 6},
+        {1, 0, 1, 3},
+        {6, -1, 0, 5},
+        // Nothing straight that way: the nearest place on that side still.
+        {1, 1, 0, 4},
     };
     for (const auto& c : cases) {
         int i = focus_step(ps, ps[std::size_t(c.from - 1)], c.dx, c.dy);
@@ -36,6 +46,22 @@ void run(ScriptRunner& r, const std::string& line) {
 }
 
 } // namespace
+
+// The options' rows: left from Credits goes along its row, not up to the
+// volume bar just above it; down from it goes to the next row on the left,
+// not to the bottom row.
+TEST(FocusRules, APlaceAheadBeatsANearerOneOffToTheSide) {
+    std::vector<FocusPlace> ps = {
+        {1, 560, 550}, {2, 170, 720}, {3, 590, 720}, {4, 170, 830}, {5, 170, 1180}};
+    struct {
+        int dx, dy, to;
+    } cases[] = {{-1, 0, 2}, {0, 1, 4}};
+    for (const auto& c : cases) {
+        int i = focus_step(ps, ps[2], c.dx, c.dy);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(ps[std::size_t(i)].id, c.to) << c.dx << "," << c.dy;
+    }
+}
 
 TEST(Keyboard, TheStartButtonIsPressedByKeys) {
     auto r = fresh_game("keys_start", 4);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,6 +64,23 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in, double p
     return out;
 }
 
+// The ALSA library prints its own complaints to standard error while SDL
+// looks for a sound device, several lines of them on a machine with no sound
+// card. The game says in one line of its own when it plays without sound, so
+// ALSA's error printer is silenced before SDL opens the device. SDL loads the
+// library itself; here it is only looked up, and nothing happens without it.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void alsa_quiet(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa_messages() {
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!lib) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(alsa_quiet);
+    // The library stays loaded: SDL uses it, and the handler must outlive it.
+}
+
 } // namespace
 
 std::string sound_cache_dir() {
@@ -87,6 +105,7 @@ std::string no_sound_message(const std::string& why) {
 
 Audio::Audio(std::vector<std::string> only)
     : names_(only.empty() ? fx::sound_names() : std::move(only)) {
+    silence_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         device_error_ = SDL_GetError();
     } else if (Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) != 0) {

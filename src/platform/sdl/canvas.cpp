@@ -151,10 +151,16 @@ void Canvas::picture_part(const eng::Picture& pic, int frame, double left, doubl
     double ax = std::abs(xscale) * s_, ay = std::abs(yscale) * s_;
     // The part's top left lands at (x, y) (offset by what was clipped off).
     double px = x + (l - left) * xscale, py = y + (tp - top) * yscale;
-    SDL_FRect dst{float(ox_ + px * s_), float(oy_ + py * s_), float((r - l) * ax),
-                  float((b - tp) * ay)};
-    if (xscale < 0) dst.x -= dst.w;
-    if (yscale < 0) dst.y -= dst.h;
+    double x0 = ox_ + px * s_, y0 = oy_ + py * s_;
+    double x1 = x0 + (r - l) * ax * (xscale < 0 ? -1 : 1);
+    double y1 = y0 + (b - tp) * ay * (yscale < 0 ? -1 : 1);
+    // Parts are laid side by side (stretched bubbles and panels): the edges
+    // land on whole screen pixels, so that neighbouring parts share an edge
+    // exactly and leave neither a gap nor a doubled seam between them.
+    x0 = std::round(x0), x1 = std::round(x1), y0 = std::round(y0), y1 = std::round(y1);
+    if (x0 == x1 || y0 == y1) return;
+    SDL_FRect dst{float(std::min(x0, x1)), float(std::min(y0, y1)), float(std::abs(x1 - x0)),
+                  float(std::abs(y1 - y0))};
     SDL_Color c = sdl_colour(tint, alpha);
     SDL_SetTextureColorMod(t.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.tex, c.a);
