@@ -9,14 +9,15 @@
 #include "app/offscreen.h"
 #include "app/script_runner.h"
 #include "engine/ini.h"
+#include "state/daily_run.h"
 #include "state/profile.h"
 
 namespace {
 
 int usage() {
-    std::cerr
-        << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] [--run-seed N] "
-           "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
+    std::cerr << "usage: deckwood-script [--save-dir DIR] [--data-dir DIR] [--seed N] [--run-seed "
+                 "N] [--date YYYY-MM-DD] "
+                 "[--lang en|es] [--developer] [--ads none|scripted] [--script FILE]\n";
     return 2;
 }
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
             std::uint64_t s = 0;
             if (!value(v) || !parse_run_seed(v, s)) return usage();
             opt.game.run_seed = s;
+        } else if (a == "--date") {
+            int d = 0;
+            if (!value(v) || !parse_daily_date(v, d)) return usage();
+            opt.game.date = v;
         } else if (a == "--lang") {
             if (!value(opt.lang)) return usage();
         } else if (a == "--ads") {

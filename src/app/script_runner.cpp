@@ -62,7 +62,9 @@ bool key_by_name(const std::string& n, eng::Key& k) {
         {"w", eng::Key::w},       {"a", eng::Key::a},           {"s", eng::Key::s},
         {"d", eng::Key::d},       {"tab", eng::Key::tab},       {"enter", eng::Key::enter},
         {"1", eng::Key::k1},      {"2", eng::Key::k2},          {"3", eng::Key::k3},
-        {"f", eng::Key::f}};
+        {"f", eng::Key::f},       {"0", eng::Key::k0},          {"4", eng::Key::k4},
+        {"5", eng::Key::k5},      {"6", eng::Key::k6},          {"7", eng::Key::k7},
+        {"8", eng::Key::k8},      {"9", eng::Key::k9},          {"backspace", eng::Key::backspace}};
     for (auto& [name, key] : keys)
         if (n == name) {
             k = key;

@@ -30,6 +30,15 @@ enum class Key {
     k2,
     k3,
     f,
+    // The other digits and the delete key, for typing a seed.
+    k0,
+    k4,
+    k5,
+    k6,
+    k7,
+    k8,
+    k9,
+    backspace,
     count
 };
 // What the player touched last: the mouse (or a touch), the keyboard, a gamepad.

@@ -27,6 +27,9 @@ struct GameOptions {
     // The seed of the next new run (deckwood --seed N); otherwise a new run draws one.
     std::optional<std::uint64_t> run_seed;
     bool developer = false; // developer keys on the level and information screens
+    // The local date as "YYYY-MM-DD" in place of the clock's (the driver's
+    // --date, for the daily run); empty: the clock's.
+    std::string date;
     std::string first_screen = "rm_logo";
     // The ad network: none on the desktop; "scripted" answers only what the
     // driver tells it (tests and the driver's `ad` command).
@@ -44,6 +47,11 @@ class Game : public eng::Engine {
     std::optional<std::uint64_t> next_run_seed;
     // The frame up to which the run's time played (`runtime`) is counted.
     long long run_time_mark = 0;
+    // The run now ending has gone into the history (by the run-end screen),
+    // so the run reset that follows does not add it again.
+    bool run_recorded = false;
+    // Where the records screen's back button leads ("rm_logo", "rm_runend").
+    std::string records_back = "rm_logo";
     const GameOptions& options() const { return options_; }
     bool developer() const { return options_.developer; }
 

@@ -40,6 +40,10 @@ std::string act_line(const GameState& s, bool en) {
 
 } // namespace
 
+std::string seed_text(double seed) {
+    return std::to_string(std::uint64_t(std::clamp(std::floor(seed), 0.0, double(max_run_seed))));
+}
+
 void obj_runend::create() {
     GameState& s = gs();
     x = start_x;
@@ -134,6 +138,12 @@ void obj_runend::draw() {
     d.colour = eng::c_white;
     d.valign = eng::VAlign::top;
     draw_text_outline(g, tx, y - 14, lines, 2, ink, 10);
+    // The seed, to play the same run again; a daily run says so.
+    d.font = "fnt_small";
+    d.colour = eng::make_colour_rgb(255, 226, 140);
+    std::string seed = (en ? "Seed: " : "Semilla: ") + seed_text(s.seed);
+    if (s.daily > 0.5) seed += en ? "  (daily run)" : "  (reto diario)";
+    draw_text_outline(g, tx, y + 160, seed, 2, ink, 10);
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
 }

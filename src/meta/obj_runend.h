@@ -37,3 +37,5 @@ class obj_runend : public GameEntity {
 
 // Settles the run when the game ends on the run-end screen (see above).
 void settle_run_end(Game& g);
+// A run's seed as the player reads and types it.
+std::string seed_text(double seed);

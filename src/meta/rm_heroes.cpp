@@ -1,7 +1,8 @@
 // The hero screen: between runs. Opening it starts a new run (unless the game
 // has just started with a run under way, when it passes straight on to the
 // map); it shows the sliding row of the six heroes, the current hero's panel,
-// the coin counter, the shop button and the back button to the map.
+// the coin counter, the shop button between the seeded and the daily run's
+// buttons, and the back button to the map.
 #include "game/game.h"
 #include "level/obj_coin.h"
 #include "meta/heroes.h"
@@ -9,6 +10,7 @@
 #include "meta/obj_herochoose.h"
 #include "meta/obj_herspace.h"
 #include "meta/obj_mbutton.h"
+#include "meta/obj_runbutton.h"
 #include "screens/obj_back.h"
 #include "screens/obj_control.h"
 #include "screens/obj_control_music.h"
@@ -42,6 +44,9 @@ void place_heroes(Game& g) {
     g.place<obj_hermove>(890, row_y).dir = 1;
     g.place<obj_herspace>(480, 850);
     g.place<obj_mbutton>(480, 1168);
+    // The chosen runs beside the shop: a typed seed, today's daily.
+    g.place<obj_runbutton>(166, 1168).mode = obj_runbutton::seeded;
+    g.place<obj_runbutton>(794, 1168).mode = obj_runbutton::daily;
     auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     back.action = [](Game& g) {
         analytics_resource(g, "source", "Herouses", 1, "CHeroes", hero_entry(g.gs.hero[0]).item);

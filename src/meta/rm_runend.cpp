@@ -1,10 +1,12 @@
-// The run-end screen: the summary of the run, the kill counter and its coin
-// bonus, and the back button to the hero screen, where the run is reset.
+// The run-end screen: the summary of the run (with its seed), the kill
+// counter and its coin bonus, the records button, and the back button to the
+// hero screen, where the run is reset. Opening it records the run.
 #include <algorithm>
 #include <string>
 
 #include "level/obj_coin.h"
 #include "meta/obj_cardsopened.h"
+#include "meta/obj_runbutton.h"
 #include "meta/obj_runend.h"
 #include "meta/run_end.h"
 #include "screens/obj_back.h"
@@ -13,6 +15,7 @@
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 #include "state/profile.h"
+#include "state/run_history.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ void place(Game& g) {
     g.place<obj_coin>(760, 64); // top right: the back button takes the top left
     auto& back = g.place<obj_back>(obj_back::back_x, obj_back::back_y);
     back.action = runend_back;
+    g.place<obj_runbutton>(480, 1170).mode = obj_runbutton::records;
 }
 
 void start(Game& g) {
@@ -52,6 +56,9 @@ void start(Game& g) {
     for (int i = 0; i < int(std::min<double>(s.creatkill, max_kill_records)); ++i)
         if (!s.creatmap.count(std::to_string(i))) s.creatmap[std::to_string(i)] = missing_kill_card;
     s.lastupgrade = 0;
+    // The run is over: into the history now (once), so the records screen
+    // opened from here shows it.
+    record_run_end(g);
     start_music(g, "m_runend", false);
 }
 

@@ -9,6 +9,7 @@
 //   rm_info -> the screen in `roomgo`, direct
 //   rm_cardsinfo, rm_config, rm_credits -> rm_levels
 //   rm_runend -> rm_heroes
+//   rm_records -> where it was opened from (rm_logo or rm_runend, resumed)
 //
 // Leaving by the back button clears the screen's suspension mark, so it
 // opens afresh next time. Escape first closes any open help message.

@@ -195,12 +195,22 @@ std::vector<FocusPlace> obj_focus::places() const {
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
     bool held = gs().msj > 0.5 && kind_exists(g, "obj_checkmsj");
+    // A pad standing over the screen (keyboard.ini [modal]) lets only its keys take focus.
+    std::set<std::string> only;
+    const eng::IniFile& ini = g.data_ini("keyboard.ini");
+    for (const std::string& modal : ini.keys("modal"))
+        if (kind_exists(g, modal.c_str())) {
+            std::istringstream in(ini.read_string("modal", modal, ""));
+            std::string k;
+            while (in >> k) only.insert(k);
+        }
     // The level panel of a chosen map node holds the map until it is answered.
     bool panel = level_panel_open(g);
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
         const std::string kind = e->kind();
         if (held && kind != "obj_checkmsj") continue;
+        if (!only.empty() && !only.count(kind)) continue;
         if (panel && kind != "obj_startlevel" && kind != "obj_cancellevel" &&
             kind != "obj_checkmsj")
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/ini.h"
 #include "fx/draw_text_outline.h"
+#include "meta/obj_runbutton.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
 #include "services/services.h"
@@ -96,6 +97,12 @@ void obj_achievements::step() {
 void obj_achievements::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
     Game& g = game();
+    // Without a game service (the desktop) the trophy opens the records
+    // screen, which keeps the achievements on this computer.
+    if (!g.services().available()) {
+        open_records(g);
+        return;
+    }
     if (!g.services().signed_in()) g.services().sign_in();
     if (!g.services().signed_in()) notice = 120;
     remember_services_asked(g);

@@ -57,6 +57,10 @@ struct GameState {
     double seed = 0;
     double runtime = 0;    // seconds played in the run, for the run history
     double startcoins = 0; // coins when the run began: the history counts those earned
+    // The daily run: 1 while the run plays the seed of the day `dailydate`
+    // (yyyymmdd, the local date the daily was started on), else 0 and 0.
+    double daily = 0;
+    double dailydate = 0;
 
     // ---- Level setup
     double level = 1;

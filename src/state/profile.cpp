@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/rounding.h"
 #include "services/services.h"
+#include "state/daily_run.h"
 #include "state/obj_save.h"
 #include "state/run_history.h"
 
@@ -239,6 +240,14 @@ void load_run_generator(Game& g, const eng::IniFile& f) {
     s.startcoins = read_amount(f, "run", "startcoins", s.coins);
     if (!g.random().restore_state(f.read_string("run", "random", "")))
         g.random().seed(std::uint64_t(s.seed));
+    // A daily mark counts only with a real date whose seed the run plays.
+    s.daily = s.dailydate = 0;
+    double date = read_whole(f, "run", "dailydate", 0, 0, 99991231);
+    if (read_whole(f, "run", "daily", 0, 0, 1) > 0.5 && valid_daily_date(int(date)) &&
+        double(daily_seed(int(date))) == s.seed) {
+        s.daily = 1;
+        s.dailydate = date;
+    }
 }
 
 // ---- saving as one unit
@@ -559,6 +568,8 @@ std::vector<PendingFile> profile_texts(Game& g, const std::vector<ProfileUnitFil
     f.write_real("run", "runtime", std::floor(s.runtime));
     f.write_real("run", "startcoins", s.startcoins);
     f.write_string("run", "random", g.random().state_text());
+    f.write_real("run", "daily", s.daily > 0.5 ? 1 : 0);
+    f.write_real("run", "dailydate", s.daily > 0.5 ? s.dailydate : 0);
     files.push_back({save_file, f.text()});
 
     if (s.creatkill > 0) {
@@ -626,6 +637,7 @@ void begin_run_seed(Game& g, bool first_start) {
     }
     g.gs.seed = double(seed);
     g.random().seed(seed);
+    g.gs.daily = g.gs.dailydate = 0; // a daily run is made one after its seed is given
 }
 
 void save_run_generator(Game& g) {
@@ -642,11 +654,9 @@ void run_reset(Game& g) {
     GameState& s = g.gs;
     // A run that ends by the hero's death or a confirmed restart goes into
     // the history; a run given up before its first level or kill does not.
-    if (s.life <= 0 || s.retry > 0.5) {
-        bool played = s.creatkill > 0;
-        for (int i = 1; i <= max_level_index && !played; ++i) played = s.levelcomplete[i] > 0.5;
-        if (played) append_run_history(g, ending_run(g, s.retry > 0.5 ? "restart" : "death"));
-    }
+    // The run-end screen has usually recorded it already.
+    if ((s.life <= 0 || s.retry > 0.5) && !g.run_recorded) record_run_end(g);
+    g.run_recorded = false;
     begin_run_seed(g);
     s.startcoins = s.coins;
     s.runtime = 0;

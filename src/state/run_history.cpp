@@ -7,6 +7,7 @@
 
 #include "engine/ini.h"
 #include "game/game.h"
+#include "state/daily_run.h"
 #include "state/profile.h"
 
 namespace {
@@ -120,7 +121,7 @@ RunRecord ending_run(Game& g, const std::string& cause) {
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
     r.date = buf;
     r.seed = std::uint64_t(std::clamp(s.seed, 0.0, double(max_run_seed)));
-    r.daily = false;
+    r.daily = s.daily > 0.5;
     r.hero = is_hero_picture(s.hero[0]) ? s.hero[0] : "spr_warrior";
     r.cycle = int(std::clamp(s.ng, 0.0, 3.0));
     r.act = int(std::clamp(s.world, 0.0, 3.0));
@@ -133,4 +134,20 @@ RunRecord ending_run(Game& g, const std::string& cause) {
     r.kills = int(std::clamp(s.creatkill, 0.0, 2e9));
     r.seconds = std::floor(std::clamp(s.runtime, 0.0, 1e12));
     return r;
+}
+
+bool run_played(Game& g) {
+    const GameState& s = g.gs;
+    bool played = s.creatkill > 0;
+    for (int i = 1; i <= max_level_index && !played; ++i) played = s.levelcomplete[i] > 0.5;
+    return played;
+}
+
+void record_run_end(Game& g) {
+    if (g.run_recorded) return;
+    g.run_recorded = true;
+    if (!run_played(g)) return;
+    RunRecord r = ending_run(g, g.gs.retry > 0.5 ? "restart" : "death");
+    append_run_history(g, r);
+    if (r.daily) record_daily_result(g, r, int(g.gs.dailydate));
 }

@@ -45,3 +45,10 @@ bool append_run_history(Game& g, const RunRecord& r);
 void update_run_time(Game& g);
 // The record of the run now ending, from the Game state.
 RunRecord ending_run(Game& g, const std::string& cause);
+// Whether the run has been played: a level won or a creature killed.
+bool run_played(Game& g);
+// The run now ending (the hero died, or a restart was confirmed: `retry` 1)
+// goes into the history, and a daily run's result into the day's entry,
+// once: it marks the run recorded (`Game::run_recorded`) for the run reset.
+// A run given up before its first level or kill is not recorded.
+void record_run_end(Game& g);

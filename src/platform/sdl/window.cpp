@@ -82,6 +82,38 @@ bool key_of(SDL_Keycode k, eng::Key& out) {
     case SDLK_KP_3:
         out = eng::Key::k3;
         return true;
+    case SDLK_0:
+    case SDLK_KP_0:
+        out = eng::Key::k0;
+        return true;
+    case SDLK_4:
+    case SDLK_KP_4:
+        out = eng::Key::k4;
+        return true;
+    case SDLK_5:
+    case SDLK_KP_5:
+        out = eng::Key::k5;
+        return true;
+    case SDLK_6:
+    case SDLK_KP_6:
+        out = eng::Key::k6;
+        return true;
+    case SDLK_7:
+    case SDLK_KP_7:
+        out = eng::Key::k7;
+        return true;
+    case SDLK_8:
+    case SDLK_KP_8:
+        out = eng::Key::k8;
+        return true;
+    case SDLK_9:
+    case SDLK_KP_9:
+        out = eng::Key::k9;
+        return true;
+    case SDLK_BACKSPACE:
+    case SDLK_DELETE:
+        out = eng::Key::backspace;
+        return true;
     default:
         return false;
     }
