@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,12 +67,15 @@ static int run_game(int argc, char** argv) {
         fx::Image icon = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
         window.set_icon(icon.to_rgba8(), icon.w, icon.h);
     }
-    // The window comes back as the player left it: its size, or filling the screen.
+    // The window comes back as the player left it: its size and place, or
+    // filling the screen (and that size and place once it no longer does).
     {
         eng::IniFile perm(game.save_path("permanent.ini"));
-        int w = int(perm.read_real("window", "width", 0)),
-            h = int(perm.read_real("window", "height", 0));
-        if (w > 0 && h > 0) window.resize(w, h);
+        auto kept = [&](const char* key) {
+            return perm.key_exists("window", key) ? perm.read_real("window", key, 0) : std::nan("");
+        };
+        window.restore(sdl::kept_window_place(kept("width"), kept("height"), kept("x"), kept("y"),
+                                              window.displays()));
         if (perm.read_real("window", "fullscreen", 0) > 0.5) window.set_fullscreen(true);
     }
     game.start();
@@ -130,11 +134,14 @@ static int run_game(int argc, char** argv) {
     game.end_game();
     {
         eng::IniFile perm(game.save_path("permanent.ini"));
-        int w = 0, h = 0;
+        int w = 0, h = 0, x = 0, y = 0;
         window.window_size(w, h);
+        window.window_position(x, y);
         if (w > 0 && h > 0) {
             perm.write_real("window", "width", w);
             perm.write_real("window", "height", h);
+            perm.write_real("window", "x", x);
+            perm.write_real("window", "y", y);
         }
         perm.write_real("window", "fullscreen", window.device().fullscreen() ? 1 : 0);
         perm.save();

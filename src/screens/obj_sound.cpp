@@ -3,7 +3,9 @@
 void obj_sound::create() {
     PauseMenuItem::create();
     picture = game().pictures().number("spr_sound");
-    remembered = gs().master;
+    // A toggle made while muted (another screen, a later start) brings back
+    // the volume the mute silenced.
+    remembered = gs().master > 0 ? gs().master : gs().mutedfrom;
     frame = gs().master > 0 ? 0 : 1;
     gs().pause = 0;
 }
@@ -25,6 +27,7 @@ void obj_sound::released() {
         s.master = remembered;
     } else {
         remembered = s.master;
+        s.mutedfrom = s.master;
         frame = 1;
         s.master = 0;
     }

@@ -2,8 +2,9 @@
 // The mute toggle, shared by the pause menu and the options screen: frame 0
 // sound on, frame 1 muted. It reacts only with the input free, fully shown,
 // and when the press began on it. Muting remembers `master` and sets it to
-// 0; unmuting brings the remembered volume back. Creating it closes the
-// pause menu (a fresh level is never paused).
+// 0; unmuting brings the remembered volume back, also on a later screen or
+// after a restart (`mutedfrom`, kept in permanent.ini). Creating it closes
+// the pause menu (a fresh level is never paused).
 #include "screens/pause_menu.h"
 
 class obj_sound : public PauseMenuItem {

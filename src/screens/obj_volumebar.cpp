@@ -11,7 +11,9 @@ double volume_at(double bar_x, double px) {
     if (px <= left) return 0;
     // Whole steps of 0.05, rounded down (a step's exact edge counts as reached).
     double steps = std::floor((px - left) / obj_volumebar::width / 0.05 + 1e-9);
-    return std::min(1.0, steps * 0.05);
+    // Twentieths, so a step is the nearest number to its tenth or twentieth
+    // (0.6, not 0.6000000000000001) in the game and in permanent.ini.
+    return std::min(1.0, steps / 20);
 }
 
 void obj_volumebar::create() {
@@ -31,6 +33,12 @@ void obj_volumebar::pressed() {
 }
 
 void obj_volumebar::global_released() {
+    // The pointer's last move and the release often arrive in one frame (a
+    // quick drag let go at once): the place it was let go at still counts.
+    if (dragging && shown() && gs().msj < 0.5) {
+        gs().master = volume_at(x, game().input().x());
+        for (auto* s : game().all<obj_sound>()) s->frame = gs().master > 0 ? 0 : 1;
+    }
     dragging = false;
 }
 

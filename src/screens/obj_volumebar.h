@@ -3,7 +3,8 @@
 // 282 px wide, centred on its x. A press on it (input free) starts a drag; a
 // release anywhere ends it. While dragging with the bar fully shown, the
 // pointer's place sets `master` in whole steps of 0.05 (rounded down), 0 left
-// of the bar and 1 right of it; the mute toggle follows (muted at 0).
+// of the bar and 1 right of it; the mute toggle follows (muted at 0). The
+// place the drag is let go at counts too.
 // Creating it closes the pause menu.
 #include "screens/pause_menu.h"
 

@@ -21,6 +21,7 @@ struct GameState {
     double showmsj = 1;
     double loged = 0;
     double gamespeed = 1; // the level and the map run 1, 1.5 or 2 times as fast
+    double mutedfrom = 0; // the volume the last mute silenced, for unmuting on a later screen
 
     // ---- Profile (save.ini)
     double coins = 0;

@@ -115,6 +115,7 @@ const SavedNumber settings[] = {
     whole("other", "opinion", &GameState::opinion, 1, 0, 2),
     whole("other", "hmessages", &GameState::showmsj, 1, 0, 1),
     in("config", "gamespeed", &GameState::gamespeed, 1, 1, 2),
+    in("config", "mutedfrom", &GameState::mutedfrom, 0, 0, 1),
 };
 // save.ini: the raised maxima, upgrades and carried items.
 const SavedNumber maxima_and_items[] = {

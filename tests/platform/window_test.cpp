@@ -2,6 +2,9 @@
 // a clear reason rather than run invisibly, unless a video driver was asked for.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/sdl/window.h"
 
 TEST(Display, NoDisplayIsAnErrorUnlessADriverWasAskedFor) {
@@ -50,4 +53,47 @@ TEST(Display, ACpuOpenGlDriverGivesWayToTheSoftwareRenderer) {
     for (const Case& c : cases)
         EXPECT_EQ(sdl::prefer_software_renderer(c.renderer, c.gl), c.software)
             << c.renderer << " / " << c.gl;
+}
+
+TEST(Window, AKeptSizeAndPlaceAreUsedOnlyWhenSane) {
+    const double none = std::nan("");
+    const std::vector<sdl::Area> one{{0, 0, 1920, 1050}};
+    const std::vector<sdl::Area> two{{0, 0, 1920, 1050}, {1920, 0, 1280, 1000}};
+    struct Case {
+        const char* what;
+        double w, h, x, y;
+        const std::vector<sdl::Area>& displays;
+        bool sized, placed;
+        int want_w, want_h, want_x, want_y;
+    } cases[] = {
+        {"kept as left", 800, 500, 120, 90, one, true, true, 800, 500, 120, 90},
+        {"never kept", none, none, none, none, one, false, false, 0, 0, 0, 0},
+        {"size without a place", 800, 900, none, none, one, true, false, 800, 900, 0, 0},
+        {"below the least size", 100, 900, 10, 10, one, false, false, 0, 0, 0, 0},
+        {"negative", -800, -900, 10, 10, one, false, false, 0, 0, 0, 0},
+        {"not a number", none, 900, 10, 10, one, false, false, 0, 0, 0, 0},
+        {"absurdly large", 1e300, 1e300, 0, 0, one, false, false, 0, 0, 0, 0},
+        {"infinite", INFINITY, 900, 0, 0, one, false, false, 0, 0, 0, 0},
+        {"from a bigger screen", 3000, 2000, none, none, one, true, false, 1920, 1050, 0, 0},
+        {"off every screen", 800, 600, 5000, 100, one, true, false, 800, 600, 0, 0},
+        {"above the screen", 800, 600, 100, -700, one, true, false, 800, 600, 0, 0},
+        {"a place beyond int", 800, 600, 1e20, 0, one, true, false, 800, 600, 0, 0},
+        {"on the second screen", 800, 600, 2100, 50, two, true, true, 800, 600, 2100, 50},
+        {"fitted to the second screen", 1900, 1040, 1950, 0, two, true, true, 1280, 1000, 1950, 0},
+        {"the second screen unplugged", 800, 600, 2100, 50, one, true, false, 800, 600, 0, 0},
+        {"no displays known", 800, 600, 10, 10, {}, true, false, 800, 600, 0, 0},
+    };
+    for (const Case& c : cases) {
+        sdl::WindowPlace p = sdl::kept_window_place(c.w, c.h, c.x, c.y, c.displays);
+        EXPECT_EQ(p.sized, c.sized) << c.what;
+        EXPECT_EQ(p.placed, c.placed) << c.what;
+        if (c.sized) {
+            EXPECT_EQ(p.w, c.want_w) << c.what;
+            EXPECT_EQ(p.h, c.want_h) << c.what;
+        }
+        if (c.placed) {
+            EXPECT_EQ(p.x, c.want_x) << c.what;
+            EXPECT_EQ(p.y, c.want_y) << c.what;
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // permanent.ini at once and survives a restart; the two questions it asks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/ini.h"
@@ -136,4 +138,62 @@ TEST(Options, TheStartScreenOffersTheLanguageOnlyAtTheFirstStart) {
     auto r = game_in_folder(dir, 6);
     r->frames(1);
     EXPECT_EQ(r->game().count<obj_language>(), 0);
+}
+
+TEST(Options, AQuickDragCountsWhereItIsLetGo) {
+    // The last move and the release reach the game in the same frame.
+    auto r = options_in(test_folder("options_quickdrag"));
+    Game& g = r->game();
+    const obj_volumebar& bar = one<obj_volumebar>(g);
+    struct Case {
+        double px, volume;
+        const char* kept;
+    } cases[] = {
+        {bar.x - 141 + 282 * 0.6 + 2, 0.6, "master=0.6\n"},
+        {bar.x - 141 + 282 * 0.25 + 2, 0.25, "master=0.25\n"},
+        {bar.x + 300, 1, "master=1\n"},
+        {bar.x - 300, 0, "master=0\n"},
+        {bar.x - 141 + 282 * 0.35 + 2, 0.35, "master=0.35\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::string err;
+        ASSERT_TRUE(r->run_line("press " + std::to_string(bar.x) + " 550", out, err)) << err;
+        r->frames(1);
+        ASSERT_TRUE(r->run_line("move " + std::to_string(c.px) + " 560", out, err)) << err;
+        ASSERT_TRUE(r->run_line("release " + std::to_string(c.px) + " 560", out, err)) << err;
+        r->frames(2);
+        // Whole steps, exactly: permanent.ini shows the step itself.
+        EXPECT_EQ(g.gs.master, c.volume) << c.px;
+        EXPECT_EQ(one<obj_sound>(g).frame, c.volume > 0 ? 0 : 1) << c.px;
+        std::ifstream in(g.save_path("permanent.ini"));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.kept), std::string::npos) << text;
+    }
+}
+
+TEST(Options, UnmutingOnALaterScreenOrAfterARestartBringsTheVolumeBack) {
+    std::string dir = test_folder("options_unmute");
+    {
+        auto r = options_in(dir);
+        Game& g = r->game();
+        g.gs.master = 0.6;
+        r->tap(200, 550); // muted
+        EXPECT_EQ(g.gs.master, 0);
+        g.goto_screen_now("rm_levels");
+        g.goto_screen_now("rm_config");
+        r->frames(2);
+        EXPECT_EQ(one<obj_sound>(g).frame, 1);
+        r->tap(200, 550);
+        EXPECT_EQ(g.gs.master, 0.6) << "unmuted on the screen opened again";
+        r->tap(200, 550); // muted again, then the game closes
+        r->frames(2);
+        EXPECT_EQ(g.gs.master, 0);
+    }
+    auto r = options_in(dir);
+    Game& g = r->game();
+    EXPECT_EQ(g.gs.master, 0);
+    EXPECT_EQ(one<obj_sound>(g).frame, 1);
+    r->tap(200, 550);
+    EXPECT_EQ(g.gs.master, 0.6) << "unmuted after a restart";
 }

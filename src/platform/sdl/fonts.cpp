@@ -16,6 +16,52 @@ bool ttf_ready() {
     return ok;
 }
 
+std::vector<char32_t> code_points(std::string_view s) {
+    std::vector<char32_t> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            unsigned char n = static_cast<unsigned char>(s[i + k]);
+            ok = (n >> 6) == 2;
+            cp = cp << 6 | (n & 0x3f);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += std::size_t(len);
+    }
+    return out;
+}
+
+namespace {
+
+void append_utf8(std::string& s, char32_t cp) {
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3f));
+        s += char(0x80 | (cp & 0x3f));
+    } else {
+        s += char(0xF0 | (cp >> 18));
+        s += char(0x80 | ((cp >> 12) & 0x3f));
+        s += char(0x80 | ((cp >> 6) & 0x3f));
+        s += char(0x80 | (cp & 0x3f));
+    }
+}
+
+} // namespace
+
 std::vector<std::string> split_lines(std::string_view s) {
     std::vector<std::string> lines(1);
     for (char c : s) {
@@ -40,6 +86,10 @@ Fonts::Fonts(const std::string& data_dir) {
             }
         }
         f.size = std::clamp(int(ini.read_real(sec, "size", 34)), 4, 400);
+        if (std::string path = ini.read_string(sec, "letters", "");
+            !path.empty() && std::filesystem::exists(path, ec))
+            f.letters = path;
+        f.letters_bold = ini.read_real(sec, "letters_bold", 0) > 0.5;
         faces_[sec] = f;
     }
     if (!faces_.count("default") || faces_["default"].file.empty()) {
@@ -47,7 +97,9 @@ Fonts::Fonts(const std::string& data_dir) {
         for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
             if (std::filesystem::exists(p, ec)) {
-                faces_["default"] = Face{p, 34};
+                Face d;
+                d.file = p;
+                faces_["default"] = d;
                 break;
             }
     }
@@ -66,25 +118,145 @@ Fonts::Face Fonts::face(std::string_view name) const {
     return d != faces_.end() ? d->second : Face{};
 }
 
-TTF_Font* Fonts::open(const std::string& file, int size) {
+TTF_Font* Fonts::open(const std::string& file, int size, int outline) {
     if (file.empty() || !ttf_ready()) return nullptr;
-    std::string key = file + "@" + std::to_string(size);
+    std::string key = file + "@" + std::to_string(size) + "o" + std::to_string(outline);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
     open_[key] = f;
     return f;
 }
 
+TTF_Font* Fonts::open_face(const Face& f, int size) {
+    TTF_Font* main = open(f.file, size);
+    if (main && !f.letters.empty() && !letters_for_.count(main)) {
+        StandIn s;
+        s.font = open(f.letters, size);
+        // SDL_ttf's own bold is far heavier than a bold cut; a stroke of
+        // about a sixtieth of the size brings a regular face to a bold's weight.
+        if (f.letters_bold) {
+            s.grow = std::max(1, int(std::lround(size / 60.0)));
+            s.outline = open(f.letters, size, s.grow);
+        }
+        if (s.font && s.font != main) letters_for_[main] = s;
+    }
+    return main;
+}
+
 TTF_Font* Fonts::font(std::string_view name) {
     Face f = face(name);
-    return open(f.file, f.size);
+    return open_face(f, f.size);
 }
 
 TTF_Font* Fonts::font_at(std::string_view name, int px) {
-    Face f = face(name);
-    return open(f.file, std::clamp(px, 4, 400));
+    return open_face(face(name), std::clamp(px, 4, 400));
+}
+
+TTF_Font* Fonts::letters_for(TTF_Font* f) const {
+    auto it = letters_for_.find(f);
+    return it == letters_for_.end() ? nullptr : it->second.font;
+}
+
+std::vector<Fonts::Run> Fonts::runs(TTF_Font* f, const std::string& line) const {
+    std::vector<Run> out;
+    auto it = letters_for_.find(f);
+    if (it == letters_for_.end()) {
+        out.push_back({f, line});
+        return out;
+    }
+    const StandIn& s = it->second;
+    for (char32_t cp : code_points(line)) {
+        // A letter goes to the stand-in only when it has it and the face does not.
+        bool stand =
+            !TTF_GlyphIsProvided32(f, Uint32(cp)) && TTF_GlyphIsProvided32(s.font, Uint32(cp));
+        TTF_Font* use = stand ? s.font : f;
+        if (out.empty() || out.back().font != use) out.push_back({use, "", stand ? &s : nullptr});
+        append_utf8(out.back().text, cp);
+    }
+    return out;
+}
+
+int Fonts::line_width(TTF_Font* f, const std::string& line) const {
+    int total = 0;
+    for (auto& r : runs(f, line)) {
+        int w = 0, h = 0;
+        if (!r.text.empty() && TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+// One line in white as an ARGB surface, or null for an empty line. Runs in
+// the stand-in face sit on the face's own baseline.
+SDL_Surface* Fonts::render_line(TTF_Font* f, const std::string& line) const {
+    if (line.empty()) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    auto parts = runs(f, line);
+    if (parts.size() == 1) {
+        SDL_Surface* p = TTF_RenderUTF8_Blended(parts[0].font, parts[0].text.c_str(), white);
+        if (!p) return nullptr;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(p, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(p);
+        return c;
+    }
+    int w = std::max(1, line_width(f, line)), h = TTF_FontHeight(f);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, w, std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    // Clear white so blending the white runs in keeps the letters' colour
+    // where neighbouring runs overlap.
+    SDL_FillRect(out, nullptr, 0x00FFFFFF);
+    int x = 0;
+    for (auto& r : parts) {
+        int rw = 0, rh = 0;
+        if (r.text.empty() || TTF_SizeUTF8(r.font, r.text.c_str(), &rw, &rh) != 0) continue;
+        SDL_Surface* p = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), white);
+        int grow = 0;
+        if (p && r.stand_in && r.stand_in->outline) {
+            // The letters over their own stroke: each line of them grows by
+            // `grow` px on both sides, the advance stays.
+            if (SDL_Surface* o =
+                    TTF_RenderUTF8_Blended(r.stand_in->outline, r.text.c_str(), white)) {
+                grow = r.stand_in->grow;
+                SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_BLEND);
+                SDL_Rect in{grow, grow, p->w, p->h};
+                SDL_BlitSurface(p, nullptr, o, &in);
+                SDL_FreeSurface(p);
+                p = o;
+            }
+        }
+        if (p) {
+            SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{x - grow, TTF_FontAscent(f) - TTF_FontAscent(r.font) - grow, p->w, p->h};
+            SDL_BlitSurface(p, nullptr, out, &dst);
+            SDL_FreeSurface(p);
+        }
+        x += rw;
+    }
+    return out;
+}
+
+bool Fonts::covers(std::string_view s, std::string_view name, std::string* missing) {
+    TTF_Font* f = font(name);
+    if (!f) return false;
+    TTF_Font* stand_in = letters_for(f);
+    bool all = true;
+    for (char32_t cp : code_points(s)) {
+        if (cp == '#' || cp == '\n' || cp == '\r') continue;
+        if (TTF_GlyphIsProvided32(f, Uint32(cp))) continue;
+        if (stand_in && TTF_GlyphIsProvided32(stand_in, Uint32(cp))) continue;
+        all = false;
+        if (missing) {
+            std::string one;
+            append_utf8(one, cp);
+            if (missing->find(one) == std::string::npos) *missing += one;
+        }
+    }
+    return all;
 }
 
 TTF_Font* Fonts::emoji_font() {
@@ -98,11 +270,8 @@ eng::TextSize Fonts::measure(std::string_view s, std::string_view name) {
     TTF_Font* f = font(name);
     if (!f) return out;
     auto lines = split_lines(s);
-    for (auto& l : lines) {
-        int w = 0, h = 0;
-        if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0)
-            out.w = std::max(out.w, double(w));
-    }
+    for (auto& l : lines)
+        if (!l.empty()) out.w = std::max(out.w, double(line_width(f, l)));
     out.h = double(TTF_FontLineSkip(f)) * double(lines.size() - 1) + TTF_FontHeight(f);
     return out;
 }
@@ -110,16 +279,10 @@ eng::TextSize Fonts::measure(std::string_view s, std::string_view name) {
 SDL_Surface* Fonts::render_lines(std::string_view s, TTF_Font* f, eng::HAlign ha) {
     if (!f) return nullptr;
     auto lines = split_lines(s);
-    const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> parts;
     int w = 1;
     for (auto& l : lines) {
-        SDL_Surface* p = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), white);
-        if (p) {
-            SDL_Surface* c = SDL_ConvertSurfaceFormat(p, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(p);
-            p = c;
-        }
+        SDL_Surface* p = render_line(f, l);
         if (p) w = std::max(w, p->w);
         parts.push_back(p);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The game's fonts on SDL2_ttf: each font name of the drawing code maps to a
-// font file and size read from data/fonts.ini. Also the glyph source of the
+// font file and size read from data/fonts.ini. A name may also name a second
+// face for the letters its own face lacks (EB Garamond's bold has no accented
+// letters), drawn letter by letter in its place. Also the glyph source of the
 // picture art (colour emoji and letters on art).
 #include <map>
 #include <memory>
@@ -39,6 +41,12 @@ class Fonts : public fx::GlyphSource {
 
     // Size of a text as drawn: its widest line, and its lines' height.
     eng::TextSize measure(std::string_view s, std::string_view font);
+    // The face that stands in for the letters `f` lacks (same size), or null.
+    TTF_Font* letters_for(TTF_Font* f) const;
+    // Whether every character of `s` (line breaks aside) can be drawn in the
+    // font of `name`, by its own face or its stand-in; `missing` gets those
+    // that cannot (as UTF-8).
+    bool covers(std::string_view s, std::string_view name, std::string* missing = nullptr);
     // White text of one or more lines ('#' or '\n' between), each line placed
     // by halign inside the widest; a 32-bit surface with alpha, or null.
     SDL_Surface* render_lines(std::string_view s, TTF_Font* f, eng::HAlign ha);
@@ -50,13 +58,37 @@ class Fonts : public fx::GlyphSource {
     struct Face {
         std::string file;
         int size = 34;
+        // The face for letters `file` lacks, and whether it is emboldened.
+        std::string letters;
+        bool letters_bold = false;
+    };
+    // The stand-in of a face at one size; `outline` (stroked `grow` px wide)
+    // thickens its letters to the face's weight.
+    struct StandIn {
+        TTF_Font* font = nullptr;
+        TTF_Font* outline = nullptr;
+        int grow = 0;
+    };
+    // A run of one line drawn in one face.
+    struct Run {
+        TTF_Font* font;
+        std::string text;
+        const StandIn* stand_in = nullptr; // set when drawn by the stand-in
     };
     Face face(std::string_view name) const;
-    TTF_Font* open(const std::string& file, int size);
+    TTF_Font* open(const std::string& file, int size, int outline = 0);
+    TTF_Font* open_face(const Face& f, int size);
+    std::vector<Run> runs(TTF_Font* f, const std::string& line) const;
+    int line_width(TTF_Font* f, const std::string& line) const;
+    SDL_Surface* render_line(TTF_Font* f, const std::string& line) const;
 
     std::map<std::string, Face, std::less<>> faces_;
-    std::map<std::string, TTF_Font*> open_; // file + size
+    std::map<std::string, TTF_Font*> open_;    // file + size + style
+    std::map<TTF_Font*, StandIn> letters_for_; // a face -> its stand-in at that size
 };
+
+// The Unicode code points of UTF-8 text; a broken sequence gives U+FFFD.
+std::vector<char32_t> code_points(std::string_view s);
 
 std::vector<std::string> split_lines(std::string_view s);
 

@@ -240,6 +240,11 @@ void Window::set_fullscreen(bool on) {
     if (!win_) return;
     SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     device_.is_fullscreen = SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!device_.is_fullscreen && place_when_windowed_) {
+        place_when_windowed_ = false;
+        SDL_SetWindowPosition(win_, want_x_, want_y_);
+        place_check_ = 10;
+    }
 }
 
 void Window::window_size(int& w, int& h) const {
@@ -248,17 +253,65 @@ void Window::window_size(int& w, int& h) const {
         SDL_GetWindowSize(win_, &w, &h);
 }
 
-void Window::resize(int w, int h) {
-    if (!win_ || w < 240 || h < 320) return;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        // A size kept from a bigger screen is fitted to this one.
-        w = std::min(w, mode.w);
-        h = std::min(h, mode.h);
+void Window::window_position(int& x, int& y) const {
+    x = y = 0;
+    if (win_ && !(SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+        SDL_GetWindowPosition(win_, &x, &y);
+}
+
+std::vector<Area> Window::displays() const {
+    std::vector<Area> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
     }
-    SDL_SetWindowSize(win_, w, h);
-    SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return out;
+}
+
+void Window::restore(const WindowPlace& p) {
+    if (!win_) return;
+    if (p.sized) SDL_SetWindowSize(win_, p.w, p.h);
+    if (p.placed) {
+        SDL_SetWindowPosition(win_, p.x, p.y);
+        want_x_ = p.x;
+        want_y_ = p.y;
+        place_check_ = 10;
+    } else if (p.sized)
+        SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     update_area();
+}
+
+WindowPlace kept_window_place(double w, double h, double x, double y,
+                              const std::vector<Area>& displays) {
+    WindowPlace p;
+    // Far beyond any screen, and safe to turn into int.
+    constexpr double most = 1e6;
+    auto sane = [&](double v, double lo) { return std::isfinite(v) && v >= lo && v <= most; };
+    auto on = [](const Area& a, double px, double py) {
+        return px >= a.x && px < double(a.x) + a.w && py >= a.y && py < double(a.y) + a.h;
+    };
+    const Area* home = displays.empty() ? nullptr : &displays[0];
+    if (sane(w, 240) && sane(h, 320)) {
+        p.sized = true;
+        p.w = int(w);
+        p.h = int(h);
+    }
+    if (p.sized && sane(std::abs(x), 0) && sane(std::abs(y), 0))
+        for (const Area& a : displays)
+            if (on(a, x + w / 2, y)) {
+                p.placed = true;
+                p.x = int(x);
+                p.y = int(y);
+                home = &a;
+                break;
+            }
+    if (p.sized && home) {
+        // A size kept from a bigger screen is fitted to this one.
+        p.w = std::max(240, std::min(p.w, home->w));
+        p.h = std::max(320, std::min(p.h, home->h));
+    }
+    return p;
 }
 
 bool Window::to_canvas(double wx, double wy, double& cx, double& cy) const {
@@ -270,6 +323,14 @@ bool Window::to_canvas(double wx, double wy, double& cx, double& cy) const {
 }
 
 bool Window::pump(eng::Input& in) {
+    if (place_check_ > 0 && --place_check_ == 0) {
+        int x = 0, y = 0;
+        window_position(x, y);
+        if (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+            place_when_windowed_ = true;
+        else if (x != want_x_ || y != want_y_)
+            SDL_SetWindowPosition(win_, want_x_, want_y_);
+    }
     SDL_Event e;
     bool open = true;
     double cx = 0, cy = 0;

@@ -35,6 +35,27 @@ std::string display_problem(const char* asked_driver, const char* display,
 // Setting SDL_RENDER_DRIVER always keeps the driver asked for.
 bool prefer_software_renderer(const std::string& renderer, const std::string& gl_renderer);
 
+// A screen's area in desktop points.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where and how large the window opens, from the numbers an earlier start
+// kept in permanent.ini.
+struct WindowPlace {
+    bool sized = false;  // else the first size that fits the desktop
+    bool placed = false; // else centred
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The kept numbers made safe: a missing, damaged or absurd size (not a
+// number, smaller than the window's least size) gives no size, and one kept
+// on a bigger screen shrinks to the display it opens on; a place counts only
+// while the middle of the window's top edge lies on one of `displays` (a
+// screen unplugged since would hide it).
+WindowPlace kept_window_place(double w, double h, double x, double y,
+                              const std::vector<Area>& displays);
+
 class Window {
   public:
     // Opens the window; ok() tells whether it could.
@@ -56,10 +77,14 @@ class Window {
     void present();
     void toggle_fullscreen();
     void set_fullscreen(bool on);
-    // The window's size in points while it is not filling the screen (0 when it is).
+    // The window's size and place in points while it is not filling the
+    // screen (size 0 when it is).
     void window_size(int& w, int& h) const;
-    // Gives the window a size kept from an earlier start (within the screen).
-    void resize(int w, int h);
+    void window_position(int& x, int& y) const;
+    // The areas of the desktop's displays.
+    std::vector<Area> displays() const;
+    // Opens at a size and place kept from an earlier start.
+    void restore(const WindowPlace& p);
     // The window's icon, from 8-bit RGBA pixels.
     void set_icon(const std::vector<std::uint8_t>& rgba, int w, int h);
     bool software() const { return software_; }
@@ -78,6 +103,11 @@ class Window {
     // Where the surface was last shown, in window pixels.
     double shown_x_ = 0, shown_y_ = 0, shown_w_ = 960, shown_h_ = 1280;
     double pixel_ratio_ = 1; // drawable pixels per window point
+    // A kept place is asked for again once the window manager has framed the
+    // window (a place asked for before that can land a title bar's height off).
+    // Opened filling the screen, the check waits until the window is back.
+    int place_check_ = 0, want_x_ = 0, want_y_ = 0;
+    bool place_when_windowed_ = false;
 };
 
 } // namespace sdl
