@@ -16,8 +16,10 @@
 #include "map/obj_rungenerator.h"
 #include "rewards/obj_levelup.h"
 #include "rewards/rm_rewardview.h"
+#include "screens/obj_checkmsj.h"
 #include "screens/obj_dialog.h"
 #include "screens/obj_golev.h"
+#include "screens/obj_helpmsj.h"
 #include "screens/obj_sound.h"
 #include "screens/obj_volumebar.h"
 #include "skills/obj_items.h"
@@ -85,6 +87,20 @@ bool kind_exists(Game& g, const char* kind) {
     return false;
 }
 
+// The close mark of a dark help message (the one that holds the screen).
+bool dark_close_mark(Game& g, const eng::Entity& e) {
+    auto* mark = dynamic_cast<const obj_checkmsj*>(&e);
+    if (!mark) return false;
+    auto* m = g.find_as<obj_helpmsj>(int(mark->message));
+    return m && m->dark > 0.5;
+}
+
+bool dark_message_up(Game& g) {
+    for (obj_checkmsj* mark : g.all<obj_checkmsj>())
+        if (mark->active && dark_close_mark(g, *mark)) return true;
+    return false;
+}
+
 // Dialog buttons take focus under ids no entity has.
 constexpr int dialog_ids = 2'000'000'000;
 
@@ -145,6 +161,7 @@ FocusPlace place_of(const eng::Entity& e, double px, double py) {
         p.w = board::card_w - 16;
         p.h = board::card_h - 16;
     }
+    if (kind == "obj_checkmsj") p.w = p.h = 64; // the round close mark
     return p;
 }
 
@@ -194,7 +211,7 @@ std::vector<FocusPlace> obj_focus::places() const {
     }
     const auto& kinds = focus_kinds(g);
     // A dark help message holds everything but its own close mark.
-    bool held = gs().msj > 0.5 && kind_exists(g, "obj_checkmsj");
+    bool held = dark_message_up(g);
     // A pad standing over the screen (keyboard.ini [modal]) lets only its keys take focus.
     std::set<std::string> only;
     const eng::IniFile& ini = g.data_ini("keyboard.ini");
@@ -209,7 +226,7 @@ std::vector<FocusPlace> obj_focus::places() const {
     for (eng::Entity* e : g.all<eng::Entity>()) {
         if (!e->visible || e->alpha <= 0.05 || !kinds.count(e->kind())) continue;
         const std::string kind = e->kind();
-        if (held && kind != "obj_checkmsj") continue;
+        if (held && !dark_close_mark(g, *e)) continue;
         if (!only.empty() && !only.count(kind)) continue;
         if (panel && kind != "obj_startlevel" && kind != "obj_cancellevel" &&
             kind != "obj_checkmsj")
@@ -218,8 +235,8 @@ std::vector<FocusPlace> obj_focus::places() const {
         if (auto* cap = dynamic_cast<obj_levelupcap*>(e); cap && !cap->weapon()) continue;
         if (anywhere_kind(g, kind)) {
             FocusPlace p = place_of(*e, e->x, e->y);
-            p.w = 420;
-            p.h = 60;
+            p.w = 300;
+            p.h = 44;
             out.push_back(p);
             continue;
         }
@@ -254,7 +271,7 @@ std::string obj_focus::focus_kind() const {
 int obj_focus::layer() const {
     Game& g = game();
     if (g.exists<obj_dialog>()) return 1;
-    if (gs().msj > 0.5 && kind_exists(g, "obj_checkmsj")) return 2;
+    if (dark_message_up(g)) return 2;
     return 0;
 }
 
@@ -292,6 +309,9 @@ void obj_focus::land(const std::vector<FocusPlace>& ps) {
     } else {
         p = &ps.front(); // a dialog's Yes or OK, a dark message's close mark
     }
+    // After a loss the screen's first choice still takes the ring when it
+    // appears (a chest opened: its reward cards are dealt a moment later).
+    if (lost_) chosen_ = false;
     lost_ = false;
     place_ring(*p);
     bring_into_view();

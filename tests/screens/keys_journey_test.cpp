@@ -10,7 +10,9 @@
 #include "knowledge/obj_cardsinfogen.h"
 #include "level/obj_card.h"
 #include "level/obj_player.h"
+#include "meta/obj_seedpad.h"
 #include "rewards/rm_rewardview.h"
+#include "screens/help_msj.h"
 #include "screens/obj_dialog.h"
 #include "screens/obj_focus.h"
 #include "screens/obj_golev.h"
@@ -199,7 +201,7 @@ const Path paths[] = {
          s.level = 5;
          s.item[4] = 3;
      },
-     "~30 @obj_rchest enter ~150 @obj_regcard enter ~40 @obj_regyes enter ~80",
+     "~30 @obj_rchest enter ~150 =obj_regcard enter ~40 @obj_regyes enter ~80",
      [](Game& g) { EXPECT_LT(g.gs.item[4], 3); }},
     {"rewards: the reward view and back",
      "rm_rewards",
@@ -234,6 +236,28 @@ const Path paths[] = {
          s.showmsj = 1;
      },
      "~120 enter ~40 @obj_eventchoose", [](Game& g) { EXPECT_EQ(g.gs.msj, 0); }},
+    {"map: a dark hint over a plain one takes the ring first", "rm_levels", between_runs,
+     "~20 down =obj_checkmsj enter ~40",
+     [](Game& g) {
+         int dark = 0, plain = 0;
+         for (obj_helpmsj* m : g.all<obj_helpmsj>()) (m->dark > 0.5 ? dark : plain) += 1;
+         EXPECT_EQ(dark, 0) << "Enter closed the dark hint";
+         EXPECT_EQ(plain, 1);
+     },
+     [](Game& g) {
+         g.gs.showmsj = 1;
+         help_msj(g, 480, 1000, 1, 0, 0, 0, "A plain hint", "Una pista");
+         help_msj(g, 480, 570, 0, 0, 0, 1, "A dark hint", "Una pista oscura");
+     }},
+    {"records: from the start screen's trophy, both tabs, back",
+     "rm_logo",
+     between_runs,
+     "~30 @obj_achievements enter >rm_records @obj_rectab enter ~20 right enter ~20 escape "
+     ">rm_logo",
+     {}},
+    {"heroes: the seed pad worked by keys, shut by Escape", "rm_heroes", between_runs,
+     "~30 @obj_runbutton enter ~30 =obj_seedkey enter ~5 escape ~30 @obj_herochoose",
+     [](Game& g) { EXPECT_FALSE(g.exists<obj_seedpad>()); }},
     {"run end: back to the heroes",
      "rm_runend",
      between_runs,
