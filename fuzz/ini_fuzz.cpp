@@ -1,6 +1,7 @@
 // Fuzz target for the INI reader: any bytes must parse without a crash, every
-// key found must read back, and what the writer makes of it must parse to the
-// same sections, keys and values.
+// key found must read back, changing the file works as on a clean one, and
+// what the writer makes of it must parse to the same sections, keys and
+// values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,25 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& key : f.keys(sec)) {
             if (!f.key_exists(sec, key)) std::abort();
             (void)f.read_real(sec, key, 0);
-            (void)f.read_string(sec, key, "");
         }
     }
-    // Writing and reading back keeps every value.
-    eng::IniFile again = eng::IniFile::parse(f.text());
-    for (const auto& sec : f.section_names())
-        for (const auto& key : f.keys(sec)) {
-            if (!again.key_exists(sec, key)) std::abort();
-            if (again.read_string(sec, key, "\x01") != f.read_string(sec, key, "\x01"))
-                std::abort();
-            double a = f.read_real(sec, key, -7.25), b = again.read_real(sec, key, -7.25);
-            if (a != b) std::abort();
-        }
     // Changing a file that came from garbage works as on a clean one.
     f.write_real("cuant", "cuant", 3);
-    f.write_string("data", std::string(text.substr(0, 16)), std::string(text.substr(0, 32)));
+    const std::string key(text.substr(0, 16)), value(text.substr(0, 32));
+    f.write_string("data", key, value);
     f.key_delete("items", "ring2");
     f.section_delete("levels");
-    eng::IniFile third = eng::IniFile::parse(f.text());
-    if (third.read_real("cuant", "cuant", 0) != 3) std::abort();
+    if (f.read_real("cuant", "cuant", 0) != 3 || f.read_string("data", key, "") != value ||
+        f.key_exists("items", "ring2") || f.section_exists("levels"))
+        std::abort();
+    // Writing and reading back keeps every key and value, in the same order,
+    // and the text read back is written the same.
+    const std::string written = f.text();
+    eng::IniFile again = eng::IniFile::parse(written);
+    for (const auto& sec : f.section_names())
+        if (again.keys(sec) != f.keys(sec) || again.values(sec) != f.values(sec)) std::abort();
+    if (again.text() != written) std::abort();
+    if (again.read_real("cuant", "cuant", 0) != 3 || again.read_string("data", key, "") != value)
+        std::abort();
     return 0;
 }

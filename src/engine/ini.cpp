@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string.h>
@@ -19,14 +20,35 @@ bool is_space(char c) {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-    return s;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b != e && is_space(*b)) ++b;
+    while (e != b && is_space(e[-1])) --e;
+    return std::string_view(b, std::size_t(e - b));
+}
+
+// True when any of `chars` occurs in s. Each is looked for with memchr, so
+// plain names and values are never walked a byte at a time.
+bool has_any(std::string_view s, std::string_view chars) {
+    if (s.empty()) return false;
+    for (char c : chars)
+        if (std::memchr(s.data(), c, s.size())) return true;
+    return false;
 }
 
 // Reads a quoted token starting at s[0] == '"'. Returns the position after the
 // closing quote, or npos when it is unterminated.
 std::size_t unquote(std::string_view s, std::string& out) {
+    // Most quoted text has no escapes: it is taken up to the closing quote
+    // in one piece.
+    const char* body = s.data() + 1;
+    const std::size_t left = s.size() - 1;
+    const void* close = std::memchr(body, '"', left);
+    const std::size_t upto = close ? std::size_t(static_cast<const char*>(close) - body) : left;
+    if (!std::memchr(body, '\\', upto)) {
+        out.assign(body, upto);
+        return close ? upto + 2 : std::string_view::npos;
+    }
     out.clear();
     for (std::size_t i = 1; i < s.size(); ++i) {
         char c = s[i];
@@ -41,22 +63,25 @@ std::size_t unquote(std::string_view s, std::string& out) {
     return std::string_view::npos;
 }
 
-std::string quote(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
+void append_quoted(std::string& out, std::string_view s) {
+    out += '"';
+    if (!has_any(s, "\"\\\n\r")) {
+        out.append(s);
+    } else {
+        for (char c : s) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';
-    return out;
 }
 
 bool key_needs_quotes(std::string_view k) {
@@ -67,9 +92,7 @@ bool key_needs_quotes(std::string_view k) {
     // Written first in a file, a key that starts like a byte-order mark
     // would lose those bytes when read back.
     if (k.starts_with("\xEF\xBB\xBF")) return true;
-    for (char c : k)
-        if (c == '=' || c == '\n' || c == '\r') return true;
-    return false;
+    return has_any(k, "=\n\r");
 }
 
 // ---- the name tables
@@ -77,10 +100,30 @@ bool key_needs_quotes(std::string_view k) {
 constexpr std::size_t scanned = 8; // up to this many names, no table is kept
 
 std::size_t name_hash(std::string_view s) {
-    // FNV-1a: quick on the short names of these files.
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    // Eight bytes at a time, then mixed: the names of these files are short,
+    // so a look-up costs a step or two instead of one per byte.
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    }
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
     return std::size_t(h ^ (h >> 29));
+}
+
+// Sizes first, then the bytes: most names that differ differ in length.
+bool same_name(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // The position of `name` among `count` items whose names `name_of` gives.
@@ -89,20 +132,22 @@ std::size_t slot_find(const std::vector<std::uint32_t>& slots, std::size_t count
                       std::string_view name, NameOf name_of) {
     if (slots.empty()) {
         for (std::size_t i = 0; i < count; ++i)
-            if (name_of(i) == name) return i;
+            if (same_name(name_of(i), name)) return i;
         return std::size_t(-1);
     }
+    const std::uint32_t* table = slots.data();
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t h = name_hash(name) & mask; slots[h] != 0; h = (h + 1) & mask)
-        if (name_of(slots[h] - 1) == name) return slots[h] - 1;
+    for (std::size_t h = name_hash(name) & mask; table[h] != 0; h = (h + 1) & mask)
+        if (same_name(name_of(table[h] - 1), name)) return table[h] - 1;
     return std::size_t(-1);
 }
 
 void slot_place(std::vector<std::uint32_t>& slots, std::string_view name, std::size_t at) {
+    std::uint32_t* table = slots.data();
     const std::size_t mask = slots.size() - 1;
     std::size_t h = name_hash(name) & mask;
-    while (slots[h] != 0) h = (h + 1) & mask;
-    slots[h] = std::uint32_t(at + 1);
+    while (table[h] != 0) h = (h + 1) & mask;
+    table[h] = std::uint32_t(at + 1);
 }
 
 // Builds the table afresh for `count` items (or drops it for a few).
@@ -127,15 +172,17 @@ void slot_add(std::vector<std::uint32_t>& slots, std::size_t count, std::string_
         slot_place(slots, name, at);
 }
 
-std::string section_header(std::string_view name) {
+void append_section_header(std::string& out, std::string_view name) {
     // Section names in this game are plain words; a name that could not be read
     // back is quoted like a key.
-    bool plain = !name.empty() && name.find_first_of("[]\n\r\"") == std::string_view::npos &&
-                 !is_space(name.front()) && !is_space(name.back());
-    std::string out = "[";
-    out += plain ? std::string(name) : quote(name);
-    out += ']';
-    return out;
+    bool plain = !name.empty() && !has_any(name, "[]\n\r\"") && !is_space(name.front()) &&
+                 !is_space(name.back());
+    out += '[';
+    if (plain)
+        out.append(name);
+    else
+        append_quoted(out, name);
+    out += "]\n";
 }
 
 } // namespace
@@ -179,74 +226,83 @@ void IniFile::load_text(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // Keys before any section header belong to the unnamed section "".
     Section* cur = nullptr;
-    std::string tmp;
-    while (!text.empty()) {
-        std::size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view t = trim(line);
-        if (t.empty() || t.front() == ';' || t.front() == '#') continue;
-        if (t.front() == '[') {
-            std::string name;
+    std::string name;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        // One line, without its blanks at either end (a '\r' before the
+        // line break is one of them).
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        const char* b = p;
+        const char* e = nl ? nl : end;
+        p = nl ? nl + 1 : end;
+        const std::string_view t = trim(std::string_view(b, std::size_t(e - b)));
+        if (t.empty() || t[0] == ';' || t[0] == '#') continue;
+        b = t.data();
+        e = b + t.size();
+        if (*b == '[') {
             std::string_view inner = t.substr(1);
             if (!inner.empty() && inner.front() == '"') {
-                std::size_t end = unquote(inner, name);
-                if (end == std::string_view::npos) continue;
+                if (unquote(inner, name) == std::string_view::npos) continue;
+                cur = &section_for_write(name);
             } else {
-                std::size_t close = inner.find(']');
-                if (close == std::string_view::npos) continue;
-                name = std::string(trim(inner.substr(0, close)));
+                const void* close = std::memchr(inner.data(), ']', inner.size());
+                if (!close) continue;
+                cur = &section_for_write(trim(
+                    inner.substr(0, std::size_t(static_cast<const char*>(close) - inner.data()))));
             }
-            cur = &section_for_write(name);
             continue;
         }
-        std::string key;
-        std::string_view rest;
-        std::string_view lead = line;
-        while (!lead.empty() && is_space(lead.front())) lead.remove_prefix(1);
-        if (!lead.empty() && lead.front() == '"') {
-            std::size_t end = unquote(lead, key);
-            if (end == std::string_view::npos) continue;
-            rest = trim(lead.substr(end));
+        // The key is looked up where it stands in the text; only a quoted
+        // key is first copied out of its quotes.
+        std::string_view key, rest;
+        if (*b == '"') {
+            const std::size_t close = unquote(t, name);
+            if (close == std::string_view::npos) continue;
+            key = name;
+            rest = trim(t.substr(close));
             if (rest.empty() || rest.front() != '=') continue;
             rest.remove_prefix(1);
         } else {
-            std::size_t eq = lead.find('=');
-            if (eq == std::string_view::npos) continue;
-            key = std::string(trim(lead.substr(0, eq)));
-            rest = lead.substr(eq + 1);
+            const char* eq = static_cast<const char*>(std::memchr(b, '=', t.size()));
+            if (!eq) continue;
+            key = trim(std::string_view(b, std::size_t(eq - b)));
+            rest = std::string_view(eq + 1, std::size_t(e - eq - 1));
         }
         rest = trim(rest);
-        Entry e;
-        e.key = std::move(key);
-        if (!rest.empty() && rest.front() == '"') {
-            std::size_t end = unquote(rest, tmp);
-            e.value = end == std::string_view::npos ? std::string(rest.substr(1)) : tmp;
-            e.quoted = true;
-        } else {
-            e.value = std::string(rest);
-        }
         if (!cur) cur = &section_for_write("");
-        const std::size_t at = entry_at(*cur, e.key);
+        const std::size_t at = entry_at(*cur, key);
+        Entry* entry = nullptr;
         if (at != npos) {
-            cur->entries[at] = std::move(e); // a repeated key: the last one wins
+            entry = &cur->entries[at]; // a repeated key: the last one wins
         } else {
-            cur->entries.push_back(std::move(e));
+            entry = &cur->entries.emplace_back();
+            entry->key.assign(key);
             add_entry_slot(*cur);
+        }
+        if (!rest.empty() && rest.front() == '"') {
+            // An unterminated quote keeps the rest of the line as it stands.
+            if (unquote(rest, entry->value) == std::string_view::npos)
+                entry->value.assign(rest.substr(1));
+            entry->quoted = true;
+        } else {
+            entry->value.assign(rest);
+            entry->quoted = false;
         }
     }
     dirty_ = false;
 }
 
 std::size_t IniFile::section_at(std::string_view section) const {
+    const Section* all = sections_.data();
     return slot_find(section_slots_, sections_.size(), section,
-                     [this](std::size_t i) -> std::string_view { return sections_[i].name; });
+                     [all](std::size_t i) -> std::string_view { return all[i].name; });
 }
 
 std::size_t IniFile::entry_at(const Section& sec, std::string_view key) {
+    const Entry* all = sec.entries.data();
     return slot_find(sec.slots, sec.entries.size(), key,
-                     [&sec](std::size_t i) -> std::string_view { return sec.entries[i].key; });
+                     [all](std::size_t i) -> std::string_view { return all[i].key; });
 }
 
 void IniFile::add_entry_slot(Section& sec) {
@@ -309,6 +365,15 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     return out;
 }
 
+std::vector<std::string> IniFile::values(std::string_view section) const {
+    std::vector<std::string> out;
+    const std::size_t s = section_at(section);
+    if (s == npos) return out;
+    out.reserve(sections_[s].entries.size());
+    for (const auto& e : sections_[s].entries) out.push_back(e.value);
+    return out;
+}
+
 void IniFile::set(std::string_view section, std::string_view key, std::string value, bool quoted) {
     Section& sec = section_for_write(section);
     const std::size_t at = entry_at(sec, key);
@@ -354,14 +419,26 @@ void IniFile::section_delete(std::string_view section) {
 }
 
 std::string IniFile::text() const {
+    std::size_t size = 0;
+    for (const auto& s : sections_) {
+        size += s.name.size() + 3;
+        for (const auto& e : s.entries) size += e.key.size() + e.value.size() + 4;
+    }
     std::string out;
+    out.reserve(size); // escapes and quoted keys may still add a little
     for (const auto& s : sections_) {
         if (s.entries.empty() && s.name.empty()) continue;
-        if (!s.name.empty() || &s != &sections_.front()) out += section_header(s.name) + "\n";
+        if (!s.name.empty() || &s != &sections_.front()) append_section_header(out, s.name);
         for (const auto& e : s.entries) {
-            out += key_needs_quotes(e.key) ? quote(e.key) : e.key;
+            if (key_needs_quotes(e.key))
+                append_quoted(out, e.key);
+            else
+                out += e.key;
             out += '=';
-            out += e.quoted ? quote(e.value) : e.value;
+            if (e.quoted)
+                append_quoted(out, e.value);
+            else
+                out += e.value;
             out += '\n';
         }
     }

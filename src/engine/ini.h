@@ -36,6 +36,8 @@ class IniFile {
     bool section_exists(std::string_view section) const;
     std::vector<std::string> section_names() const;
     std::vector<std::string> keys(std::string_view section) const;
+    // The values of a section's keys, in the order keys() gives them.
+    std::vector<std::string> values(std::string_view section) const;
 
     void write_real(std::string_view section, std::string_view key, double value);
     void write_string(std::string_view section, std::string_view key, std::string_view value);

@@ -346,7 +346,9 @@ void obj_cardinfo::draw_stats_view(double a) {
             d.rectangle(p.x - 4, ry - 9, p.x + 14, ry + 9, false);
             d.colour = eng::c_black;
             d.rectangle(p.x - 4, ry - 9, p.x + 14, ry + 9, true);
-            outlined(g, p.x + 20, ry, "+" + whole(p.points), eng::c_black, eng::c_white, 2, 4, a);
+            std::string gain = "+";
+            gain += whole(p.points);
+            outlined(g, p.x + 20, ry, gain, eng::c_black, eng::c_white, 2, 4, a);
         }
         outlined(g, 718, ry, (s.lang > 0.5 ? "Max " : "Máx ") + whole(b.raised()), eng::c_white,
                  eng::c_black, 2, 2, a);

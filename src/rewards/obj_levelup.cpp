@@ -288,7 +288,9 @@ void obj_add::draw() {
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::top;
     d.colour = eng::c_white;
-    draw_text_outline(g, x, y + 50, "+" + eng::format_real(add), 2, outline, 8);
+    std::string gain = "+";
+    gain += eng::format_real(add);
+    draw_text_outline(g, x, y + 50, gain, 2, outline, 8);
     d.reset();
 }
 

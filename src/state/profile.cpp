@@ -414,10 +414,10 @@ void load_hero_attributes(Game& g, bool with_base, bool with_critical) {
 
 void startup_load(Game& g) {
     GameState& s = g.gs;
-    // 1. Chance follows the clock (the driver's fixed seed is kept for repeatable runs).
+    // Chance follows the clock (the driver's fixed seed is kept for repeatable runs).
     if (!g.options().seed) g.random().seed_from_clock();
 
-    // 2. Fixed start values.
+    // What every start begins with, whatever the profile holds.
     s.effect = "";
     s.itempage = 0;
     s.resuicide = 0;
@@ -455,7 +455,7 @@ void startup_load(Game& g) {
 
     recover_profile(g);
     if (eng::file_exists(g.save_path(save_file))) {
-        // 3. A later start.
+        // A later start: the profile on disk is read back.
         eng::IniFile perm(g.save_path(permanent_file));
         read_settings(g, perm);
 
@@ -495,7 +495,7 @@ void startup_load(Game& g) {
         load_kill_record(g);
         load_run_generator(g, f);
     } else {
-        // 4. A first start, or the first start after a data erase.
+        // A first start, or the first start after a data erase: a new profile.
         if (eng::file_exists(g.save_path(permanent_file)))
             read_settings(g, eng::IniFile(g.save_path(permanent_file)));
         else
@@ -519,10 +519,10 @@ void startup_load(Game& g) {
         begin_run_seed(g, true); // the first run
         s.runtime = s.startcoins = 0;
     }
-    // 5.
+    // Life starts at 30, and the run's play time counts from this moment.
     s.life = 30;
     g.run_time_mark = g.frame_number();
-    // 7.
+    // Opening the game counts as one engagement in the analytics.
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", "Logo");
 }
 

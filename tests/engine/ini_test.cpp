@@ -49,6 +49,44 @@ TEST(Ini, ReadsHandWrittenDataAndDefaults) {
     EXPECT_EQ(f.read_string("nothing", "here", "dflt"), "dflt");
 }
 
+// Quoted names and values as a hand-edited file may hold them: with and
+// without escapes, closed or left open, and with text after the closing quote.
+TEST(Ini, QuotedTextReadsAsWritten) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* value; // nullptr: the line is skipped
+    };
+    const Case cases[] = {
+        {"a=\"plain\"", "a", "plain"},
+        {"a=\"\"", "a", ""},
+        {"a=\"two\\nlines \\\"q\\\" back\\\\slash\"", "a", "two\nlines \"q\" back\\slash"},
+        {"a=\"kept\" then more", "a", "kept"},
+        {"a=\"open to the end  ", "a", "open to the end"},
+        {"a=\"open \\\" escaped", "a", "open \\\" escaped"},
+        {"a=\"ends in a backslash\\", "a", "ends in a backslash\\"},
+        {"\"plain key\"=1", "plain key", "1"},
+        {"\"k e\\\"y\" = 5", "k e\"y", "5"},
+        {"  \"=\\\\\"=x", "=\\", "x"},
+        {"\"open key=5", "", nullptr},
+        {"\"closed key\" 5", "closed key", nullptr},
+    };
+    for (const Case& c : cases) {
+        IniFile f = IniFile::parse(std::string("[s]\n") + c.line + "\n");
+        if (!c.value) {
+            EXPECT_TRUE(f.keys("s").empty()) << c.line;
+            continue;
+        }
+        EXPECT_EQ(f.keys("s"), std::vector<std::string>{c.key}) << c.line;
+        EXPECT_EQ(f.read_string("s", c.key, "-"), c.value) << c.line;
+        // What the writer makes of it reads back the same.
+        EXPECT_EQ(IniFile::parse(f.text()).read_string("s", c.key, "-"), c.value) << c.line;
+    }
+    IniFile sections = IniFile::parse("[\"a]b\"]\nk=1\n[\"c\\\"d\"]\nk=2\n[\"open\nk=3\n");
+    EXPECT_EQ(sections.section_names(), (std::vector<std::string>{"a]b", "c\"d"}));
+    EXPECT_EQ(sections.read_real("c\"d", "k", 0), 3);
+}
+
 // Editors that save UTF-8 may start the text with a byte-order mark.
 TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
     IniFile f = IniFile::parse("\xEF\xBB\xBF[data]\ncoins=5\n");
@@ -66,16 +104,21 @@ TEST(Ini, ByteOrderMarkIsNoPartOfTheFirstLine) {
 // Large sections and many sections are found through their tables; deleting
 // keeps every other name found, as does reading the text back.
 TEST(Ini, ManyKeysAndSectionsStayFoundThroughDeletes) {
+    const auto name = [](int s) {
+        std::string n = "s";
+        n += std::to_string(s);
+        return n;
+    };
     IniFile f;
     for (int s = 0; s < 40; ++s)
         for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k)
-            f.write_real("s" + std::to_string(s), std::to_string(k), s * 1000 + k);
+            f.write_real(name(s), std::to_string(k), s * 1000 + k);
     for (int k = 0; k < 300; k += 3) f.key_delete("s0", std::to_string(k));
-    for (int s = 1; s < 40; s += 5) f.section_delete("s" + std::to_string(s));
+    for (int s = 1; s < 40; s += 5) f.section_delete(name(s));
     f.write_real("s0", "0", -1); // a deleted key comes back at the end
     for (const IniFile& g : {f, IniFile::parse(f.text())}) {
         for (int s = 0; s < 40; ++s) {
-            const std::string sec = "s" + std::to_string(s);
+            const std::string sec = name(s);
             const bool gone = s % 5 == 1;
             EXPECT_EQ(g.section_exists(sec), !gone) << sec;
             for (int k = 0; k < (s % 4 == 0 ? 300 : 3); ++k) {
