@@ -4,7 +4,8 @@
 // floor program (a bare SDL2 program drawing 15 cards) run in the same
 // display, and the headless frame step of the busy level.
 //
-//   deckwood-window-bench --floor FLOOR [--frames N]
+//   deckwood-window-bench --floor FLOOR [--frames N] [--runs N]
+//   deckwood-window-bench --scene SCENE [--frames N] [--shot FILE.png]
 //
 // FLOOR is the floor program built from its source (see README.md). Without
 // a display (no DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER) it starts Xvfb
@@ -54,7 +55,8 @@ double median(std::vector<double> v) {
 // Runs in a process of its own: the game in its window, set up on a scene,
 // then `frames` drawn frames as fast as they come. Prints one line:
 // "cpu_us=... ready_ms=...".
-int run_scene(const std::string& scene, int frames, std::chrono::steady_clock::time_point t0) {
+int run_scene(const std::string& scene, int frames, const std::string& shot,
+              std::chrono::steady_clock::time_point t0) {
     GameOptions opt;
     char dir[] = "/tmp/deckwood-window-bench-XXXXXX";
     if (!mkdtemp(dir)) return 1;
@@ -80,7 +82,7 @@ int run_scene(const std::string& scene, int frames, std::chrono::steady_clock::t
         drawn_frame(game, window, audio);
         ready_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                        .count();
-        const bool level = scene != "start";
+        const bool level = scene == "level9" || scene == "level15";
         const bool wide = scene == "level15";
         if (level) {
             game.gs.tutorial = 35; // a level of the run, not of the tutorial
@@ -90,6 +92,9 @@ int run_scene(const std::string& scene, int frames, std::chrono::steady_clock::t
                 drawn_frame(game, window, audio);
             }
             bench::keep_playing(game);
+        } else if (scene == "map") {
+            game.gs.tutorial = 35;
+            game.goto_screen_now("rm_levels");
         }
         int tick = 0;
         auto one = [&] {
@@ -101,6 +106,16 @@ int run_scene(const std::string& scene, int frames, std::chrono::steady_clock::t
         double c0 = cpu_seconds();
         for (int i = 0; i < frames; ++i) one();
         cpu_us = (cpu_seconds() - c0) / frames * 1e6;
+        if (!shot.empty()) {
+            // One more frame, kept as a picture before it is shown.
+            window.pump(in);
+            if (wide) bench::stir(game, tick++);
+            game.set_canvas(&window.canvas());
+            window.begin_draw();
+            game.frame();
+            if (!window.save_png(shot)) std::fprintf(stderr, "window-bench: no picture saved\n");
+            window.present();
+        }
         game.end_game();
     }
     audio.stop_all();
@@ -238,7 +253,7 @@ double load_average() {
 
 int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
-    std::string floor, scene;
+    std::string floor, scene, shot;
     int frames = 300, runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -250,14 +265,18 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--scene" && i + 1 < argc)
             scene = argv[++i];
+        else if (a == "--shot" && i + 1 < argc)
+            shot = argv[++i];
         else {
             std::fprintf(stderr, "usage: deckwood-window-bench --floor FLOOR [--frames N] "
-                                 "[--runs N]\n");
+                                 "[--runs N]\n"
+                                 "       deckwood-window-bench --scene start|level9|level15|map "
+                                 "[--frames N] [--shot FILE.png]\n");
             return 2;
         }
     }
     if (!scene.empty()) {
-        int rc = run_scene(scene, frames, t0);
+        int rc = run_scene(scene, frames, shot, t0);
         SDL_Quit();
         return rc;
     }

@@ -45,6 +45,14 @@ class Canvas {
                       VAlign va, double xscale, double yscale, double angle, Colour c,
                       double alpha) = 0;
     virtual TextSize measure(std::string_view s, std::string_view font) = 0;
+    // Outlined text: the text drawn in `outline` at `copies` points round
+    // (x, y) at `thickness` (the first at 45 degrees, then counter-clockwise),
+    // then once more on top in `c`. A canvas may put the copies together
+    // once and draw the whole at once.
+    virtual void text_outlined(double x, double y, std::string_view s, std::string_view font,
+                               HAlign ha, VAlign va, double xscale, double yscale, double angle,
+                               Colour c, double alpha, double thickness, Colour outline,
+                               int copies);
 };
 
 // Draws nothing; measures text with the metrics it is given (or a fixed
@@ -66,6 +74,8 @@ class NullCanvas : public Canvas {
     void circle(double, double, double, Colour, double, bool) override {}
     void text(double, double, std::string_view, std::string_view, HAlign, VAlign, double, double,
               double, Colour, double) override {}
+    void text_outlined(double, double, std::string_view, std::string_view, HAlign, VAlign, double,
+                       double, double, Colour, double, double, Colour, int) override {}
     TextSize measure(std::string_view s, std::string_view font) override;
 
   private:

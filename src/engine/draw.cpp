@@ -1,6 +1,7 @@
 #include "engine/draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/picture.h"
 
@@ -72,6 +73,28 @@ void Draw::text_transformed(double x, double y, std::string_view s, double xscal
 void Draw::text_colour(double x, double y, std::string_view s, Colour c, double a) {
     if (!canvas_->visible() || a <= 0) return;
     canvas_->text(x, y, s, font, halign, valign, 1, 1, 0, c, std::min(a, 1.0));
+}
+
+void Draw::text_outlined(double x, double y, std::string_view s, double thickness, Colour outline,
+                         int copies, double xscale, double yscale, double angle) {
+    if (!canvas_->visible() || alpha <= 0) return;
+    canvas_->text_outlined(x, y, s, font, halign, valign, xscale, yscale, angle, colour,
+                           std::min(alpha, 1.0), thickness, outline, copies);
+}
+
+void Canvas::text_outlined(double x, double y, std::string_view s, std::string_view font, HAlign ha,
+                           VAlign va, double xscale, double yscale, double angle, Colour c,
+                           double alpha, double thickness, Colour outline, int copies) {
+    if (copies > 0) {
+        // Directions start at 45 degrees and go round counter-clockwise (y grows downward).
+        const double stepdeg = 360.0 / copies;
+        for (double a = 45; a < 405 - 1e-9; a += stepdeg) {
+            double r = a * M_PI / 180.0;
+            text(x + std::cos(r) * thickness, y - std::sin(r) * thickness, s, font, ha, va, xscale,
+                 yscale, angle, outline, alpha);
+        }
+    }
+    text(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha);
 }
 
 double Draw::string_width(std::string_view s) {

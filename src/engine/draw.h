@@ -38,6 +38,10 @@ class Draw {
     void text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
                           double angle);
     void text_colour(double x, double y, std::string_view s, Colour c, double alpha);
+    // The text in the current colour over an outline of `copies` copies in
+    // `outline` at `thickness` round it.
+    void text_outlined(double x, double y, std::string_view s, double thickness, Colour outline,
+                       int copies, double xscale, double yscale, double angle);
     double string_width(std::string_view s);
     double string_height(std::string_view s);
 

@@ -55,6 +55,27 @@ TEST(Display, ACpuOpenGlDriverGivesWayToTheSoftwareRenderer) {
             << c.renderer << " / " << c.gl;
 }
 
+TEST(Display, AnXDisplayWithoutAWayToTheGraphicsCardRunsOpenGlOnTheCpu) {
+    const std::vector<std::string> xvfb = {"BIG-REQUESTS", "Composite",      "GLX",
+                                           "MIT-SHM",      "Present",        "RANDR",
+                                           "RENDER",       "XInputExtension"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> extra;
+        bool cpu;
+    } cases[] = {
+        {"Xvfb, VNC or a remote X connection", {}, true},
+        {"Mesa on a graphics card", {"DRI3"}, false},
+        {"an older Mesa setup", {"DRI2"}, false},
+        {"NVIDIA's own driver", {"NV-GLX", "NV-CONTROL"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ext = xvfb;
+        ext.insert(ext.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(sdl::x11_opengl_on_cpu(ext), c.cpu) << c.what;
+    }
+}
+
 TEST(Window, AKeptSizeAndPlaceAreUsedOnlyWhenSane) {
     const double none = std::nan("");
     const std::vector<sdl::Area> one{{0, 0, 1920, 1050}};

@@ -29,6 +29,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::drop_textures() {
+    drop_stretched();
     for (auto& [k, t] : pictures_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     pictures_.clear();
@@ -55,6 +56,136 @@ void Canvas::set_view(double ox, double oy, double scale, int out_w, int out_h) 
         level_ = detail_level();
         text_px_ = text_px;
     }
+    // Copies stretched for another scale are no use now.
+    if (scale != stretch_scale_) {
+        drop_stretched();
+        stretch_scale_ = scale;
+    }
+}
+
+void Canvas::keep_stretched(bool on) {
+    keep_stretched_ = on;
+    if (!on) drop_stretched();
+}
+
+void Canvas::drop_stretched() {
+    for (auto& e : outlined_lru_) SDL_DestroyTexture(e.tex);
+    outlined_lru_.clear();
+    outlined_.clear();
+    outlined_asked_.clear();
+    outlined_bytes_ = 0;
+    for (auto& e : stretch_lru_) SDL_DestroyTexture(e.tex);
+    stretch_lru_.clear();
+    stretch_.clear();
+    stretch_asked_.clear();
+    stretch_bytes_ = 0;
+}
+
+void Canvas::forget_stretched(SDL_Texture* t) {
+    for (auto it = stretch_lru_.begin(); it != stretch_lru_.end();) {
+        if (it->key.tex != t) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->tex);
+        stretch_bytes_ -= it->bytes;
+        stretch_.erase(it->key);
+        it = stretch_lru_.erase(it);
+    }
+    std::erase_if(stretch_asked_, [t](const auto& a) { return a.first.tex == t; });
+}
+
+SDL_Texture* Canvas::stretched_copy(SDL_Texture* t, int w, int h, std::vector<std::uint32_t>* px) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* s = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!s) return nullptr;
+    // The texture is stretched onto the copy as a draw at that size would
+    // stretch it, before modulation and blending (which each draw applies).
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(r_);
+    SDL_RenderGetClipRect(r_, &clip);
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(t, &ca);
+    SDL_GetTextureBlendMode(t, &mode);
+    SDL_Texture* target = SDL_GetRenderTarget(r_);
+    bool ok = SDL_SetRenderTarget(r_, s) == 0;
+    if (ok) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(r_, t, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(t, cr, cg, cb);
+        SDL_SetTextureAlphaMod(t, ca);
+        SDL_SetTextureBlendMode(t, mode);
+        if (ok && px) {
+            px->assign(std::size_t(w) * std::size_t(h), 0);
+            ok =
+                SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px->data(), w * 4) == 0;
+        }
+    }
+    SDL_SetRenderTarget(r_, target);
+    SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(s);
+        return nullptr;
+    }
+    return s;
+}
+
+SDL_Texture* Canvas::stretched(SDL_Texture* t, int w, int h) {
+    const StretchKey key{t, w, h};
+    if (auto it = stretch_.find(key); it != stretch_.end()) {
+        stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
+        return it->second->tex;
+    }
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    // Only what is asked for again is kept: a size seen once (a card growing
+    // as it pops in) is drawn the ordinary way.
+    if (bytes > stretch_budget / 4) return nullptr;
+    if (stretch_asked_.size() > 4096) stretch_asked_.clear();
+    if (++stretch_asked_[key] < 2) return nullptr;
+    stretch_asked_.erase(key);
+    SDL_Texture* s = stretched_copy(t, w, h, nullptr);
+    if (!s) return nullptr;
+    stretch_lru_.push_front(Stretched{key, s, bytes});
+    stretch_[key] = stretch_lru_.begin();
+    stretch_bytes_ += bytes;
+    while (stretch_bytes_ > stretch_budget && stretch_lru_.size() > 1) {
+        Stretched& last = stretch_lru_.back();
+        SDL_DestroyTexture(last.tex);
+        stretch_bytes_ -= last.bytes;
+        stretch_.erase(last.key);
+        stretch_lru_.pop_back();
+    }
+    return s;
+}
+
+void Canvas::copy(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, double angle,
+                  const SDL_FPoint& centre, int flip) {
+    if (keep_stretched_ && angle == 0 && flip == 0) {
+        // The software renderer places a draw at whole pixels, cutting off
+        // the fractions; a kept copy of that size is drawn in the same place.
+        // (Turned or mirrored draws gain nothing: turning costs far more
+        // than the stretch.)
+        const int w = int(dst.w), h = int(dst.h);
+        if (w > 0 && h > 0 && (w != tw || h != th)) {
+            if (SDL_Texture* s = stretched(t, w, h)) {
+                Uint8 r = 255, g = 255, b = 255, a = 255;
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureColorMod(t, &r, &g, &b);
+                SDL_GetTextureAlphaMod(t, &a);
+                SDL_GetTextureBlendMode(t, &mode);
+                SDL_SetTextureColorMod(s, r, g, b);
+                SDL_SetTextureAlphaMod(s, a);
+                SDL_SetTextureBlendMode(s, mode);
+                t = s;
+            }
+        }
+    }
+    SDL_RenderCopyExF(r_, t, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
 }
 
 void Canvas::begin_frame(eng::Colour clear) {
@@ -79,6 +210,15 @@ void Canvas::begin_frame(eng::Colour clear) {
         if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r_, &area);
+    area_ = area;
+}
+
+bool Canvas::covers_canvas(const float* xs, const float* ys) const {
+    // The pixels of the canvas area, whose centres the triangles must cover.
+    const double l = area_.x + 0.5, t = area_.y + 0.5;
+    const double r = area_.x + area_.w - 0.5, b = area_.y + area_.h - 0.5;
+    return ox_ + xs[0] * s_ < l && ox_ + xs[1] * s_ > r && oy_ + ys[0] * s_ < t &&
+           oy_ + ys[2] * s_ > b;
 }
 
 void Canvas::end_frame() {
@@ -133,7 +273,7 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
     SDL_SetTextureAlphaMod(t.tex, c.a);
     blend_for(t, c.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, t.tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    copy(t.tex, t.w, t.h, dst, angle, centre, flip);
 }
 
 void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w,
@@ -203,7 +343,16 @@ void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, en
     // An opaque rectangle needs no blending: the same pixels, cheaper.
     SDL_SetRenderDrawBlendMode(r_, sdl_colour(c1, alpha).a == 255 ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
-    quad(xs, ys, cs, alpha);
+    if (keep_stretched_ && c1 == c2 && c1 == c3 && c1 == c4 && covers_canvas(xs, ys)) {
+        // One colour over the whole canvas (a screen's ground, a darkening):
+        // a software renderer fills the canvas far faster as a rectangle
+        // than as two triangles, and the pixels are the same.
+        SDL_Color c = sdl_colour(c1, alpha);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(r_, &area_);
+    } else {
+        quad(xs, ys, cs, alpha);
+    }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -274,11 +423,26 @@ Canvas::Tex* Canvas::text_texture(std::string_view s, std::string_view font, eng
     texts_[key] = lru_.begin();
     while (lru_.size() > text_cache_limit) {
         auto& last = lru_.back();
-        if (last.tex.tex) SDL_DestroyTexture(last.tex.tex);
+        if (last.tex.tex) {
+            forget_stretched(last.tex.tex);
+            SDL_DestroyTexture(last.tex.tex);
+        }
         texts_.erase(last.key);
         lru_.pop_back();
     }
     return &lru_.front().tex;
+}
+
+SDL_FRect Canvas::text_rect(const Tex& t, double x, double y, eng::HAlign ha, eng::VAlign va,
+                            double xscale, double yscale, SDL_FPoint& centre) const {
+    double ax = std::abs(xscale) * s_ / t.k, ay = std::abs(yscale) * s_ / t.k;
+    double ox = ha == eng::HAlign::left ? 0 : ha == eng::HAlign::centre ? t.w / 2.0 : t.w;
+    double oy = va == eng::VAlign::top ? 0 : va == eng::VAlign::middle ? t.h / 2.0 : t.h;
+    if (xscale < 0) ox = t.w - ox;
+    if (yscale < 0) oy = t.h - oy;
+    centre = SDL_FPoint{float(ox * ax), float(oy * ay)};
+    return SDL_FRect{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t.w * ax),
+                     float(t.h * ay)};
 }
 
 void Canvas::text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
@@ -287,19 +451,132 @@ void Canvas::text(double x, double y, std::string_view s, std::string_view font,
     if (s.empty() || xscale == 0 || yscale == 0) return;
     Tex* t = text_texture(s, font, ha);
     if (!t || !t->tex) return;
-    double ax = std::abs(xscale) * s_ / t->k, ay = std::abs(yscale) * s_ / t->k;
-    double ox = ha == eng::HAlign::left ? 0 : ha == eng::HAlign::centre ? t->w / 2.0 : t->w;
-    double oy = va == eng::VAlign::top ? 0 : va == eng::VAlign::middle ? t->h / 2.0 : t->h;
-    if (xscale < 0) ox = t->w - ox;
-    if (yscale < 0) oy = t->h - oy;
-    SDL_FRect dst{float(ox_ + x * s_ - ox * ax), float(oy_ + y * s_ - oy * ay), float(t->w * ax),
-                  float(t->h * ay)};
-    SDL_FPoint centre{float(ox * ax), float(oy * ay)};
+    SDL_FPoint centre;
+    const SDL_FRect dst = text_rect(*t, x, y, ha, va, xscale, yscale, centre);
     SDL_Color col = sdl_colour(c, alpha);
     SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->tex, col.a);
     int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -angle, &centre, SDL_RendererFlip(flip));
+    copy(t->tex, t->w, t->h, dst, angle, centre, flip);
+}
+
+void Canvas::text_outlined(double x, double y, std::string_view s, std::string_view font,
+                           eng::HAlign ha, eng::VAlign va, double xscale, double yscale,
+                           double angle, eng::Colour c, double alpha, double thickness,
+                           eng::Colour outline, int copies) {
+    // Only a software renderer gains from putting the copies together (each
+    // copy is a blended stretch there); upright, unmirrored texts only, and
+    // not while fading: each faded copy adds to the outline's darkness, so
+    // a fading outline stays dark while the letters fade, which one faded
+    // whole would not show.
+    if (!keep_stretched_ || copies <= 0 || angle != 0 || xscale <= 0 || yscale <= 0 || s.empty() ||
+        sdl_colour(c, alpha).a != 255) {
+        eng::Canvas::text_outlined(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha,
+                                   thickness, outline, copies);
+        return;
+    }
+    Tex* t = text_texture(s, font, ha);
+    if (!t || !t->tex) return;
+    SDL_FPoint centre;
+    const SDL_FRect base = text_rect(*t, x, y, ha, va, xscale, yscale, centre);
+    const int w = int(base.w), h = int(base.h);
+    if (w <= 0 || h <= 0) return;
+    // Where each copy would fall, in whole pixels as the renderer places it,
+    // the outline's copies first and the text last.
+    struct At {
+        int x, y;
+    };
+    std::vector<At> at;
+    const double stepdeg = 360.0 / copies;
+    for (double a = 45; a < 405 - 1e-9; a += stepdeg) {
+        double r = a * M_PI / 180.0;
+        SDL_FRect d = text_rect(*t, x + std::cos(r) * thickness, y - std::sin(r) * thickness, ha,
+                                va, xscale, yscale, centre);
+        at.push_back({int(d.x), int(d.y)});
+    }
+    at.push_back({int(base.x), int(base.y)});
+    int x0 = at[0].x, y0 = at[0].y, x1 = x0, y1 = y0;
+    for (const At& p : at) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const int cw = x1 - x0 + w, ch = y1 - y0 + h;
+    std::string key;
+    key.append(font).push_back('\x1f');
+    key.push_back(char('0' + int(ha)));
+    key.append(s).push_back('\x1f');
+    auto put = [&key](long v) { key.append(std::to_string(v)).push_back(','); };
+    put(w), put(h), put(long(c)), put(long(outline));
+    for (const At& p : at) put(p.x - x0), put(p.y - y0);
+
+    auto it = outlined_.find(key);
+    if (it == outlined_.end()) {
+        // Only a text shown again as it is (not one sliding or growing) is kept.
+        const std::size_t bytes = std::size_t(cw) * std::size_t(ch) * 4;
+        if (outlined_asked_.size() > 2048) outlined_asked_.clear();
+        if (bytes > outlined_budget / 4 || ++outlined_asked_[key] < 2) {
+            eng::Canvas::text_outlined(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha,
+                                       thickness, outline, copies);
+            return;
+        }
+        outlined_asked_.erase(key);
+        std::vector<std::uint32_t> px;
+        SDL_Texture* st = stretched_copy(t->tex, w, h, &px);
+        if (!st) return;
+        SDL_DestroyTexture(st);
+        // Each copy laid over the ones before, as drawing them in turn
+        // would lay them over the screen: straight (not premultiplied)
+        // colour and coverage.
+        std::vector<float> rgb(std::size_t(cw) * std::size_t(ch) * 3, 0.f),
+            cover(std::size_t(cw) * std::size_t(ch), 0.f);
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            std::uint8_t mr, mg, mb;
+            fx::channels(k + 1 < at.size() ? outline : c, mr, mg, mb);
+            const float m[3] = {mr / 255.f, mg / 255.f, mb / 255.f};
+            const int ox = at[k].x - x0, oy = at[k].y - y0;
+            for (int yy = 0; yy < h; ++yy) {
+                for (int xx = 0; xx < w; ++xx) {
+                    const std::uint32_t p = px[std::size_t(yy) * std::size_t(w) + std::size_t(xx)];
+                    const float a = float(p >> 24) / 255.f;
+                    if (a <= 0) continue;
+                    const std::size_t i =
+                        std::size_t(oy + yy) * std::size_t(cw) + std::size_t(ox + xx);
+                    const float under = cover[i] * (1 - a), now = a + under;
+                    const float src[3] = {float((p >> 16) & 255) * m[0],
+                                          float((p >> 8) & 255) * m[1], float(p & 255) * m[2]};
+                    for (int ch3 = 0; ch3 < 3; ++ch3)
+                        rgb[i * 3 + std::size_t(ch3)] =
+                            (src[ch3] * a + rgb[i * 3 + std::size_t(ch3)] * under) / now;
+                    cover[i] = now;
+                }
+            }
+        }
+        std::vector<std::uint32_t> out(cover.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            auto b8 = [](float v) { return std::uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+            out[i] = b8(cover[i] * 255) << 24 | b8(rgb[i * 3]) << 16 | b8(rgb[i * 3 + 1]) << 8 |
+                     b8(rgb[i * 3 + 2]);
+        }
+        SDL_Texture* tex =
+            SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, cw, ch);
+        if (!tex) return;
+        SDL_UpdateTexture(tex, nullptr, out.data(), cw * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        outlined_lru_.push_front(Outlined{key, tex, bytes});
+        it = outlined_.emplace(key, outlined_lru_.begin()).first;
+        outlined_bytes_ += bytes;
+        while (outlined_bytes_ > outlined_budget && outlined_lru_.size() > 1) {
+            Outlined& last = outlined_lru_.back();
+            SDL_DestroyTexture(last.tex);
+            outlined_bytes_ -= last.bytes;
+            outlined_.erase(last.key);
+            outlined_lru_.pop_back();
+        }
+    } else {
+        outlined_lru_.splice(outlined_lru_.begin(), outlined_lru_, it->second);
+    }
+    const SDL_Rect d{x0, y0, cw, ch};
+    SDL_RenderCopy(r_, it->second->tex, nullptr, &d);
 }
 
 eng::TextSize Canvas::measure(std::string_view s, std::string_view font) {

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/canvas.h"
 #include "platform/sdl/fonts.h"
@@ -46,11 +49,28 @@ class Canvas : public eng::Canvas {
               eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
               double alpha) override;
     eng::TextSize measure(std::string_view s, std::string_view font) override;
+    void text_outlined(double x, double y, std::string_view s, std::string_view font,
+                       eng::HAlign ha, eng::VAlign va, double xscale, double yscale, double angle,
+                       eng::Colour c, double alpha, double thickness, eng::Colour outline,
+                       int copies) override;
 
     // Textures kept (pictures, texts), for tests and the gallery.
     std::size_t cached_pictures() const { return pictures_.size(); }
     std::size_t cached_texts() const { return texts_.size(); }
     static constexpr std::size_t text_cache_limit = 600;
+
+    // SDL's software renderer stretches a texture afresh on every draw at
+    // another size than its own (a temporary surface, a filtered stretch,
+    // then the blend). With this on, a picture or text drawn upright at the
+    // same shown size more than once is kept stretched to that size, so each
+    // later draw is a plain copy of the same pixels. For software renderers
+    // only: a GPU stretches for free.
+    void keep_stretched(bool on);
+    std::size_t stretched_count() const { return stretch_.size(); }
+    std::size_t stretched_bytes() const { return stretch_bytes_; }
+    std::size_t outlined_count() const { return outlined_.size(); }
+    static constexpr std::size_t stretch_budget = std::size_t(40) << 20;
+    static constexpr std::size_t outlined_budget = std::size_t(12) << 20;
 
   private:
     struct Tex {
@@ -69,13 +89,29 @@ class Canvas : public eng::Canvas {
     const Tex& frame_texture(const eng::Picture& pic, int frame);
     Tex* text_texture(std::string_view s, std::string_view font, eng::HAlign ha);
     void quad(const float* xs, const float* ys, const eng::Colour* cs, double alpha);
+    // Draws a whole texture (its modulation and blending already set).
+    void copy(SDL_Texture* t, int tw, int th, const SDL_FRect& dst, double angle,
+              const SDL_FPoint& centre, int flip);
+    SDL_Texture* stretched(SDL_Texture* t, int w, int h);
+    // A new texture of w x h holding t stretched as a draw would stretch it;
+    // its pixels (8-bit ARGB) go to px when given.
+    SDL_Texture* stretched_copy(SDL_Texture* t, int w, int h, std::vector<std::uint32_t>* px);
+    // Where a text's texture goes for a draw at (x, y), and the point it turns about.
+    SDL_FRect text_rect(const Tex& t, double x, double y, eng::HAlign ha, eng::VAlign va,
+                        double xscale, double yscale, SDL_FPoint& centre) const;
+    // Whether a quad (in canvas pixels, corners clockwise from the top left)
+    // covers every pixel of the canvas area.
+    bool covers_canvas(const float* xs, const float* ys) const;
+    void forget_stretched(SDL_Texture* t);
+    void drop_stretched();
 
     SDL_Renderer* r_;
     std::shared_ptr<Fonts> fonts_;
     double ox_ = 0, oy_ = 0, s_ = 1;
     int out_w_ = 960, out_h_ = 1280;
-    int level_ = 0;   // picture halvings in use
-    int text_px_ = 0; // 0: letters at their own size; else the shown scale in 1/100
+    SDL_Rect area_{0, 0, 960, 1280}; // the canvas area on the output, as clipped
+    int level_ = 0;                  // picture halvings in use
+    int text_px_ = 0;                // 0: letters at their own size; else the shown scale in 1/100
     std::unordered_map<std::string, Tex> pictures_;
     // Text textures, most recently used first.
     struct TextEntry {
@@ -84,6 +120,43 @@ class Canvas : public eng::Canvas {
     };
     std::list<TextEntry> lru_;
     std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
+
+    // Stretched copies, most recently used first, keyed by their texture and size.
+    struct StretchKey {
+        SDL_Texture* tex;
+        int w, h;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchHash {
+        std::size_t operator()(const StretchKey& k) const {
+            return std::hash<const void*>()(k.tex) ^ (std::size_t(k.w) << 1) ^
+                   (std::size_t(k.h) << 17);
+        }
+    };
+    struct Stretched {
+        StretchKey key;
+        SDL_Texture* tex;
+        std::size_t bytes;
+    };
+    bool keep_stretched_ = false;
+    std::list<Stretched> stretch_lru_;
+    std::unordered_map<StretchKey, std::list<Stretched>::iterator, StretchHash> stretch_;
+    // Sizes asked for once so far; cleared now and then so that it stays small.
+    std::unordered_map<StretchKey, int, StretchHash> stretch_asked_;
+    std::size_t stretch_bytes_ = 0;
+    // Outlined texts put together (outline and text in their colours, one
+    // texture), most recently used first, keyed by text, font, size, where
+    // each copy falls and the colours.
+    struct Outlined {
+        std::string key;
+        SDL_Texture* tex;
+        std::size_t bytes;
+    };
+    std::list<Outlined> outlined_lru_;
+    std::unordered_map<std::string, std::list<Outlined>::iterator> outlined_;
+    std::unordered_map<std::string, int> outlined_asked_;
+    std::size_t outlined_bytes_ = 0;
+    double stretch_scale_ = 1;
 };
 
 } // namespace sdl

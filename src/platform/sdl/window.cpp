@@ -1,6 +1,11 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_syswm.h>
+#ifdef DECKWOOD_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +137,35 @@ bool prefer_software_renderer(const std::string& renderer, const std::string& gl
     return false;
 }
 
+bool x11_opengl_on_cpu(const std::vector<std::string>& extensions) {
+    for (const std::string& e : extensions)
+        if (e == "DRI3" || e == "DRI2" || e == "NV-GLX") return false;
+    return true;
+}
+
+namespace {
+
+// The X display's extensions, or nothing when the window is not on X.
+std::vector<std::string> x11_extensions(SDL_Window* w) {
+    std::vector<std::string> out;
+#ifdef DECKWOOD_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+        return out;
+    int n = 0;
+    if (char** names = XListExtensions(info.info.x11.display, &n)) {
+        for (int i = 0; i < n; ++i) out.emplace_back(names[i]);
+        XFreeExtensionList(names);
+    }
+#else
+    (void)w;
+#endif
+    return out;
+}
+
+} // namespace
+
 std::string display_problem(const char* asked_driver, const char* display,
                             const char* wayland_display, const char* chosen) {
     if (set(asked_driver)) return "";
@@ -177,7 +211,18 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     SDL_SetWindowMinimumSize(win_, 240, 320);
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // On an X display that can only run OpenGL on the CPU the software
+    // renderer is taken at once: making SDL's OpenGL renderer just to drop
+    // it takes a quarter of a second there.
+    bool cpu_gl = false;
+    SDL_RendererInfo first{};
+    if (!set(std::getenv("SDL_RENDER_DRIVER")) && SDL_GetRenderDriverInfo(0, &first) == 0 &&
+        first.name && std::string(first.name).rfind("opengl", 0) == 0) {
+        std::vector<std::string> ext = x11_extensions(win_);
+        cpu_gl = !ext.empty() && x11_opengl_on_cpu(ext);
+    }
+    if (!cpu_gl)
+        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (ren_ && !set(std::getenv("SDL_RENDER_DRIVER"))) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(ren_, &info);
@@ -193,6 +238,10 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         }
     }
     if (!ren_) {
+        // SDL would show the software renderer's frames through an OpenGL
+        // texture, which on a CPU OpenGL driver costs more than all the
+        // drawing; the display's own shared-memory images cost little.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
         software_ = true;
     }
@@ -201,6 +250,9 @@ Window::Window(const std::string& title, const std::string& data_dir) {
         return;
     }
     canvas_ = std::make_unique<Canvas>(ren_, shared_fonts(data_dir));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        canvas_->keep_stretched(true);
     update_area();
     // Until the game fits itself, the surface is the canvas shown whole.
     device_.fit_canvas(960, 1280, device_.area_w, device_.area_h, true);
@@ -421,6 +473,18 @@ void Window::begin_draw() {
 
 void Window::present() {
     SDL_RenderPresent(ren_);
+}
+
+bool Window::save_png(const std::string& file) {
+    int w = 0, h = 0;
+    if (!ren_ || SDL_GetRendererOutputSize(ren_, &w, &h) != 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!s) return false;
+    bool ok =
+        SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 } // namespace sdl

@@ -35,6 +35,13 @@ std::string display_problem(const char* asked_driver, const char* display,
 // Setting SDL_RENDER_DRIVER always keeps the driver asked for.
 bool prefer_software_renderer(const std::string& renderer, const std::string& gl_renderer);
 
+// Whether an X display with these extensions can only run OpenGL on the CPU:
+// without DRI3 or DRI2 (Mesa's ways to a graphics card) or NVIDIA's own GLX,
+// as under Xvfb, VNC or a remote X connection, Mesa falls back to llvmpipe.
+// This tells it before any OpenGL context is made; a display that has one
+// of them is checked by the renderer's name once it is made.
+bool x11_opengl_on_cpu(const std::vector<std::string>& extensions);
+
 // A screen's area in desktop points.
 struct Area {
     int x = 0, y = 0, w = 0, h = 0;
@@ -75,6 +82,8 @@ class Window {
     void begin_draw();
     // After: the frame is shown.
     void present();
+    // The frame drawn so far, as a PNG (before present()); false when it cannot.
+    bool save_png(const std::string& file);
     void toggle_fullscreen();
     void set_fullscreen(bool on);
     // The window's size and place in points while it is not filling the
