@@ -21,6 +21,7 @@ void Input::key_down(Key k, bool pad) {
     last_ = pad ? InputDevice::pad : InputDevice::keys;
     kpend_down_[int(k)] = true;
     kraw_[int(k)] = true;
+    if (kpend_order_.size() < 64) kpend_order_.push_back(k);
 }
 
 void Input::key_up(Key k) {
@@ -43,6 +44,8 @@ void Input::latch() {
         held_[i] = raw_[i] || pend_down_[i];
         pend_down_[i] = pend_up_[i] = false;
     }
+    korder_.swap(kpend_order_);
+    kpend_order_.clear();
     for (int i = 0; i < nk; ++i) {
         kpressed_[i] = kpend_down_[i];
         kreleased_[i] = kpend_up_[i];

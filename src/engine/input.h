@@ -71,6 +71,10 @@ class Input {
     bool key_held(Key k) const { return kheld_[int(k)]; }
     bool key_pressed(Key k) const { return kpressed_[int(k)]; }
     bool key_released(Key k) const { return kreleased_[int(k)]; }
+    // The keys pressed since the last frame in the order they came (a key
+    // pressed twice is there twice): typing keeps its order however many
+    // presses fall into one frame.
+    const std::vector<Key>& keys_in_order() const { return korder_; }
     // Wheel notches turned since the last frame.
     double wheel_turned() const { return wheel_; }
 
@@ -81,6 +85,7 @@ class Input {
     double wheel_ = 0, pend_wheel_ = 0;
     std::array<bool, nb> held_{}, pressed_{}, released_{}, pend_down_{}, pend_up_{}, raw_{};
     std::array<bool, nk> kheld_{}, kpressed_{}, kreleased_{}, kpend_down_{}, kpend_up_{}, kraw_{};
+    std::vector<Key> korder_, kpend_order_;
 };
 
 } // namespace eng

@@ -61,13 +61,22 @@ void obj_seedpad::step() {
     static const eng::Key digits[] = {eng::Key::k0, eng::Key::k1, eng::Key::k2, eng::Key::k3,
                                       eng::Key::k4, eng::Key::k5, eng::Key::k6, eng::Key::k7,
                                       eng::Key::k8, eng::Key::k9};
+    // Keys in the order they were typed, even several in one frame.
     bool typed_key = false;
-    for (int n = 0; n <= 9; ++n)
-        if (in.key_pressed(digits[n])) type_digit(n), typed_key = true;
-    if (in.key_pressed(eng::Key::backspace)) delete_digit(), typed_key = true;
-    if (in.key_pressed(eng::Key::escape)) {
-        close();
-        return;
+    for (eng::Key k : in.keys_in_order()) {
+        if (k == eng::Key::escape) {
+            close();
+            return;
+        }
+        if (k == eng::Key::backspace) {
+            delete_digit();
+            typed_key = true;
+        }
+        for (int n = 0; n <= 9; ++n)
+            if (k == digits[n]) {
+                type_digit(n);
+                typed_key = true;
+            }
     }
     // Typing on the keyboard puts the ring on the confirm key, so Enter confirms.
     if (typed_key)

@@ -64,7 +64,10 @@ class obj_records;
 class obj_rectab : public GameEntity {
   public:
     const char* kind() const override { return "obj_rectab"; }
-    void create() override { depth = -20; }
+    void create() override {
+        depth = -20;
+        picture = game().pictures().number("spr_rectab");
+    }
     bool hit(double px, double py) const override {
         return std::fabs(px - x) <= 150 && std::fabs(py - y) <= 36;
     }
@@ -342,9 +345,8 @@ void obj_rectab::draw() {
     auto* r = g.first<obj_records>();
     bool on = r && r->page == page;
     bool e = gs().lang > 0.5;
-    eng::Colour fill = on ? eng::make_colour_rgb(168, 116, 42) : eng::make_colour_rgb(70, 58, 52);
-    if (hovered && !on) fill = eng::merge_colour(fill, eng::c_white, 0.15);
-    draw_panel(g, x - 140, y - 30, x + 140, y + 30, fill, 1);
+    if (picture >= 0)
+        d.sprite_ext(picture, on ? 0 : hovered ? 2 : 1, x, y, 1, 1, 0, eng::c_white, 1);
     d.halign = eng::HAlign::centre;
     d.valign = eng::VAlign::middle;
     d.font = "fnt_buttons";

@@ -16,6 +16,7 @@
 #include "map/obj_rungenerator.h"
 #include "rewards/obj_levelup.h"
 #include "rewards/rm_rewardview.h"
+#include "screens/help_msj.h"
 #include "screens/obj_checkmsj.h"
 #include "screens/obj_dialog.h"
 #include "screens/obj_golev.h"
@@ -317,6 +318,27 @@ void obj_focus::land(const std::vector<FocusPlace>& ps) {
     bring_into_view();
 }
 
+bool obj_focus::uncovered_point(double& px, double& py) const {
+    Game& g = game();
+    if (!help_msj_holds_input(g, px, py)) return true;
+    // A plain hint bubble over the press point would hold the press, as it
+    // holds the pointer: press where the button shows beside it instead.
+    eng::Entity* e = focus >= 0 && focus < dialog_ids ? g.find(focus) : nullptr;
+    if (!e) return false;
+    double l, t, r, b;
+    e->bbox(l, t, r, b);
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            double x = l + (r - l) * i / 8, y = t + (b - t) * j / 8;
+            if (e->hit(x, y) && !help_msj_holds_input(g, x, y)) {
+                px = x;
+                py = y;
+                return true;
+            }
+        }
+    return false;
+}
+
 void obj_focus::bring_into_view() {
     Game& g = game();
     eng::Entity* e = focus >= 0 && focus < dialog_ids ? g.find(focus) : nullptr;
@@ -358,6 +380,7 @@ void obj_focus::step() {
         resume_ = -1;
         layer_ = layer();
         chosen_ = false;
+        takers_.clear();
     }
     // A press the keys made is let go on the frame after (or after a long press).
     if (release_in_ > 0) {
@@ -400,6 +423,20 @@ void obj_focus::menu_keys(bool woke) {
         return std::find_if(ps.begin(), ps.end(),
                             [&](const FocusPlace& p) { return p.id == focus; });
     };
+    // A button that appears to go on with what was just done (a reward
+    // card's Confirm) takes the ring as it appears.
+    const auto takers = words(game().data_ini("keyboard.ini").read_string("focus", "takes", ""));
+    std::set<int> present;
+    for (const FocusPlace& p : ps) {
+        eng::Entity* e = game().find(p.id);
+        if (!e || std::find(takers.begin(), takers.end(), e->kind()) == takers.end()) continue;
+        present.insert(p.id);
+        if (!takers_.count(p.id) && layer_ == 0) {
+            place_ring(p);
+            chosen_ = true;
+        }
+    }
+    takers_ = present;
     auto current = find_focus();
     if (current != ps.end() && !chosen_ && layer_ == 0) {
         // Until the player moves it, the ring takes the screen's first choice
@@ -454,7 +491,14 @@ void obj_focus::menu_keys(bool woke) {
     if (key_hit(in, Key::enter) || key_hit(in, Key::space)) {
         // The volume bar is set by the arrows: a press would drag it to its middle.
         if (dynamic_cast<obj_volumebar*>(game().find(focus))) return;
-        click(ringx, ringy);
+        double px = ringx, py = ringy;
+        bool mark = dynamic_cast<obj_checkmsj*>(game().find(focus)) != nullptr;
+        if (layer_ == 0 && !mark && !uncovered_point(px, py)) {
+            // A plain hint lies over the whole button: Enter closes it first.
+            help_msj_close_all(game());
+            return;
+        }
+        click(px, py);
     }
 }
 

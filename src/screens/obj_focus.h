@@ -10,6 +10,7 @@
 //   and Enter uses it; I inspects the hero, or with the arrows any card.
 // The ring shows only while the keys or a pad were used last. F changes the
 // game speed of the level and the map (1, 1.5, 2 times).
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ class obj_focus : public GameEntity {
     void land(const std::vector<FocusPlace>& ps);
     // Scrolls a map or a collection so the place in focus is on screen.
     void bring_into_view();
+    // Moves (px, py) to a point of the button in focus that no plain hint
+    // covers; false when hints cover all of it.
+    bool uncovered_point(double& px, double& py) const;
     // What the menu keys work on now: the screen, an open dialog, or a dark
     // help message holding everything but its close mark.
     int layer() const;
@@ -63,6 +67,7 @@ class obj_focus : public GameEntity {
     int layer_ = 0;       // layer() when the ring was last placed
     int resume_ = -1;     // the screen's focus while a dialog or dark message is open
     std::string lost_kind_seen_, lost_kind_; // the kind in focus; the kind that went away
+    std::set<int> takers_;                   // the shown buttons of keyboard.ini's `takes` kinds
 };
 
 // The game speed after `speed` when F is pressed: 1, 1.5, 2, then 1 again.

@@ -24,6 +24,9 @@ std::string play_level(bool drawn) {
     ShownCanvas shown(&g.canvas());
     if (drawn) g.set_canvas(&shown);
     r.frames(1);
+    // A sturdy hero, so the twelve scripted steps stay on the level however
+    // strong the level's creatures are.
+    g.gs.maxlife = g.gs.maxshield = 300;
     LevelSetup su;
     su.mode = 1; // the wide board: panning, more cards
     su.level = 5;

@@ -209,8 +209,11 @@ TEST(CardContent, DifficultyGrowsFromActToAct) {
         ASSERT_GT(n, 0) << "act " << band;
         double mean = sum / n;
         EXPECT_GT(mean, last) << "act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
-        EXPECT_LT(mean, last * 1.8 + 4)
-            << "a jump at act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
+        // The first act has no act before it to jump from.
+        if (band > 0) {
+            EXPECT_LT(mean, last * 1.8 + 4)
+                << "a jump at act " << band % 4 + 1 << " of cycle " << band / 4 + 1;
+        }
         last = mean;
     }
 }

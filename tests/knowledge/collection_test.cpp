@@ -267,6 +267,8 @@ TEST(Collection, AKindMetOnlyThroughAnExchangeStaysFaceDown) {
 }
 
 TEST(Collection, ThePanelShowsAKindAtNormalStrengthWithTheRunsUpgrades) {
+    Screen t("values");
+    const double wolf = t.g().data_ini("stats.ini").read_real("spr_greywolf", "caption", -1);
     struct Case {
         double mode;
         int index; // place in the group's list
@@ -274,10 +276,9 @@ TEST(Collection, ThePanelShowsAKindAtNormalStrengthWithTheRunsUpgrades) {
         double value;
     } cases[] = {
         {3, 0, 81, 7 + 2 * 5}, // the sword with two upgrades
-        {1, 1, 1, 4},   // a grey wolf as the catalogue has it, whatever the last level's strength
-        {1, 9, 88, -1}, // the timed bomb's countdown is drawn when it is dealt
+        {1, 1, 1, wolf}, // a grey wolf as the catalogue has it, whatever the last level's strength
+        {1, 9, 88, -1},  // the timed bomb's countdown is drawn when it is dealt
     };
-    Screen t("values");
     t.met({81, 1, 88});
     t.s().maxsword = 2;
     for (const Case& c : cases) {

@@ -136,6 +136,20 @@ TEST_F(ChosenRun, ASeedTypedOnTheKeyboardAndEnterPlayTheSameMap) {
     EXPECT_EQ(world0(), expected);
 }
 
+// A slow frame can bring several typed keys at once: they keep their order,
+// and a key typed twice is typed twice.
+TEST_F(ChosenRun, KeysTypedWithinOneFrameKeepTheirOrder) {
+    heroes(5);
+    open_pad();
+    auto& in = g().input();
+    for (eng::Key k : {eng::Key::k8, eng::Key::k4, eng::Key::k4, eng::Key::k1}) {
+        in.key_down(k);
+        in.key_up(k);
+    }
+    r->frames(1);
+    EXPECT_EQ(pad()->typed, "8441");
+}
+
 TEST_F(ChosenRun, ThePadRefusesSeedsOutOfRangeAndKeepsTheRun) {
     heroes(5);
     double seed_before = s().seed;

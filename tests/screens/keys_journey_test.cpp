@@ -161,6 +161,15 @@ const Path paths[] = {
      "~20 down =obj_clv enter ~30 =obj_startlevel @obj_cancellevel enter ~40 =obj_clv enter ~30 "
      "=obj_startlevel enter >rm_play",
      [](Game& g) { EXPECT_EQ(g.first<obj_focus>()->focus_kind(), "obj_player"); }},
+    {"map: Start pressed beside a plain hint lying over it",
+     "rm_levels",
+     between_runs,
+     "~20 down enter ~30 =obj_startlevel enter >rm_play",
+     {},
+     [](Game& g) {
+         g.gs.showmsj = 1;
+         help_msj(g, 660, 1150, 1, 1, 1, 0, "A hint over the buttons", "Una pista");
+     }},
     {"map: collection, options and back",
      "rm_levels",
      between_runs,
@@ -201,7 +210,7 @@ const Path paths[] = {
          s.level = 5;
          s.item[4] = 3;
      },
-     "~30 @obj_rchest enter ~150 =obj_regcard enter ~40 @obj_regyes enter ~80",
+     "~30 @obj_rchest enter ~150 =obj_regcard enter ~40 =obj_regyes enter ~80",
      [](Game& g) { EXPECT_LT(g.gs.item[4], 3); }},
     {"rewards: the reward view and back",
      "rm_rewards",

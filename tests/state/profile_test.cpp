@@ -106,8 +106,9 @@ TEST(StartupLoad, OldRingLayoutMovesToTheHero) {
     EXPECT_EQ(f.read_real("spr_warrior", "ring1", -1), 5);
     // The ranger's ceilings and critical chance come from the hero data; the
     // saved base maxima are kept.
-    EXPECT_EQ(s.maxmaxlife, 110);
-    EXPECT_EQ(s.critical, 22);
+    const eng::IniFile& heroes = r->game().data_ini("atributes.ini");
+    EXPECT_EQ(s.maxmaxlife, heroes.read_real("spr_ranger", "maxlife", -1));
+    EXPECT_EQ(s.critical, heroes.read_real("spr_ranger", "criticalchance", -1));
     EXPECT_EQ(s.maxlife, 30);
     // The kill record is padded with the tutorial creature up to creatkill.
     ASSERT_EQ(s.creatmap.size(), 5u);
@@ -287,8 +288,9 @@ TEST(RunReset, ClearsTheRunAndKeepsTheProfile) {
         EXPECT_EQ(s.levelreward[i], 0) << i;
     }
     for (int i = 1; i <= max_level_slot; ++i) EXPECT_EQ(s.lvbonus[i] + s.lvboss[i], 0) << i;
-    EXPECT_EQ(s.maxlife, 40); // the heavy's hero data
-    EXPECT_EQ(s.maxmaxshield, 120);
+    const eng::IniFile& heroes = g.data_ini("atributes.ini");
+    EXPECT_EQ(s.maxlife, heroes.read_real("spr_heavy", "life", -1)); // the heavy's hero data
+    EXPECT_EQ(s.maxmaxshield, heroes.read_real("spr_heavy", "maxshield", -1));
     for (double v : {s.maxsword, s.maxaxe, s.maxpotion, s.maxcshield, s.skilldec, s.lifeinc,
                      s.shieldinc, s.manainc, s.critinc, s.attempt, s.lastupgrade, s.creatkill})
         EXPECT_EQ(v, 0);
