@@ -14,9 +14,10 @@ bool chosen_runs_offered(const GameState& s) {
 }
 
 void open_records(Game& g) {
-    // The screen left waits, suspended, for the records' back button.
+    // The screen left waits, suspended, for the records' back button; the
+    // map opens afresh instead, as it does after the collection.
     g.records_back = g.screen();
-    g.set_screen_persistent(g.screen(), true);
+    if (g.screen() != "rm_levels") g.set_screen_persistent(g.screen(), true);
     if (!g.audio().playing("s_changelev")) g.audio().play("s_changelev", false, 1, 1);
     go_to_screen(g, "rm_records");
 }

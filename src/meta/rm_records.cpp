@@ -378,7 +378,12 @@ void place(Game& g) {
 
 void start(Game& g) {
     // The music of the screen it was opened from goes on.
-    start_music(g, g.records_back == "rm_runend" ? "m_runend" : "m_logo", true);
+    const std::string& from = g.records_back;
+    start_music(g,
+                from == "rm_runend"   ? "m_runend"
+                : from == "rm_levels" ? "m_menu"
+                                      : "m_logo",
+                true);
 }
 
 GameScreen records("rm_records", place, start);

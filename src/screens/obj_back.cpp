@@ -22,7 +22,10 @@ BackWay back_way(Game& g) {
     if (room == "rm_shop") return {s.goshop > 0.5 ? "rm_play" : "rm_heroes"};
     if (room == "rm_info") return {s.roomgo, true};
     if (room == "rm_runend") return {"rm_heroes"};
-    if (room == "rm_records") return {g.records_back == "rm_runend" ? "rm_runend" : "rm_logo"};
+    if (room == "rm_records") {
+        const std::string& from = g.records_back;
+        return {from == "rm_runend" || from == "rm_levels" ? from : "rm_logo"};
+    }
     return {};
 }
 

@@ -18,7 +18,7 @@ bool obj_control_music::track_on(int track, const std::string& room) {
     static const std::vector<std::vector<const char*>> screens = {
         {"rm_logo", "rm_heroes", "rm_info", "rm_questions", "rm_cinematic", "rm_records"},
         {"rm_levels", "rm_shop", "rm_questions", "rm_credits", "rm_config", "rm_events",
-         "rm_cardsinfo", "rm_info"},
+         "rm_cardsinfo", "rm_info", "rm_records"},
         {"rm_play", "rm_info", "rm_questions"},
         {"rm_rewards", "rm_rewardview"},
         {"rm_runend", "rm_records"}};

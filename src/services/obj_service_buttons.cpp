@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fx/draw_text_outline.h"
+#include "meta/obj_runbutton.h"
 #include "screens/help_msj.h"
 #include "screens/obj_golev.h"
 #include "screens/screen_look.h"
@@ -99,6 +100,13 @@ void obj_ach::create() {
 
 void obj_ach::released() {
     if (gs().msj > 0.5 || cover_exists(game())) return;
+    // Without a game service (the desktop) the trophy opens the records
+    // screen, as the start screen's does: the achievements kept on this
+    // computer are listed there with their progress.
+    if (!game().services().available()) {
+        open_records(game());
+        return;
+    }
     if (ready())
         game().services().show_achievements();
     else

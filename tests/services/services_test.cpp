@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/ini.h"
+#include "screens/obj_helpmsj.h"
 #include "services/obj_service_buttons.h"
 #include "services/services.h"
 #include "state/profile.h"
@@ -139,10 +140,9 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     g.gs.lang = 0;
     auto& lead = g.create<obj_lead>(860, 1180);
     EXPECT_EQ(lead.frame, 1); // the Spanish picture
-    auto& ach = g.create<obj_ach>(700, 1180);
     g.achievement_log.clear();
-    r->tap(700, 1180);
-    EXPECT_GT(ach.notice, 0);
+    r->tap(860, 1180);
+    EXPECT_GT(lead.notice, 0);
     ASSERT_FALSE(g.achievement_log.empty());
     EXPECT_NE(g.achievement_log[0].find(R"("call":"sign_in","result":"not available")"),
               std::string::npos);
@@ -151,6 +151,33 @@ TEST(ServiceButtons, AskForTheServiceThenSayWhatIsKeptHere) {
     lead.notice = 0;
     r->tap(860, 1180);
     EXPECT_EQ(lead.notice, 0);
+}
+
+// Without a game service the map's trophy opens the records screen, where the
+// achievements kept on this computer are listed, and its back returns to the
+// map; it asks for no sign-in.
+TEST(ServiceButtons, WithoutAServiceTheMapTrophyOpensTheRecords) {
+    auto dir = fresh("trophy");
+    auto r = game_in(dir);
+    Game& g = r->game();
+    g.gs.tutorial = 35;
+    g.goto_screen("rm_levels");
+    r->frames(60);
+    for (auto* h : g.all<obj_helpmsj>()) h->destroy();
+    g.gs.msj = 0;
+    obj_ach* ach = g.first<obj_ach>();
+    ASSERT_NE(ach, nullptr);
+    g.achievement_log.clear();
+    r->tap(ach->x, ach->y);
+    for (int i = 0; i < 120 && g.screen() != "rm_records"; ++i) r->frames(1);
+    EXPECT_EQ(g.screen(), "rm_records");
+    EXPECT_EQ(g.gs.loged, 0);
+    r->frames(30);
+    std::ostringstream out;
+    std::string err;
+    ASSERT_TRUE(r->run_line("key escape", out, err)) << err;
+    for (int i = 0; i < 120 && g.screen() != "rm_levels"; ++i) r->frames(1);
+    EXPECT_EQ(g.screen(), "rm_levels");
 }
 
 // Only the start screen's services button and the sign-in button make the
@@ -162,7 +189,6 @@ TEST(ServiceButtons, OnlyTheSignInButtonsKeepTheSignIn) {
         std::function<void(Game&)> place;
         double loged;
     } cases[] = {
-        {"achievements_list", [](Game& g) { g.create<obj_ach>(700, 1180); }, 0},
         {"leaderboards_list", [](Game& g) { g.create<obj_lead>(700, 1180); }, 0},
         {"sign_in_button", [](Game& g) { g.create<obj_gplogin>(700, 1180); }, 1},
     };

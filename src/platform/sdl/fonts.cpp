@@ -141,6 +141,7 @@ TTF_Font* Fonts::open_face(const Face& f, int size) {
         // about a sixtieth of the size brings a regular face to a bold's weight.
         if (f.letters_bold) {
             s.grow = std::max(1, int(std::lround(size / 60.0)));
+            s.weight = std::min(1.0, size / 60.0 / s.grow);
             s.outline = open(f.letters, size, s.grow);
         }
         if (s.font && s.font != main) letters_for_[main] = s;
@@ -219,15 +220,25 @@ SDL_Surface* Fonts::render_line(TTF_Font* f, const std::string& line) const {
         if (p && r.stand_in && r.stand_in->outline) {
             // The letters over their own stroke: each line of them grows by
             // `grow` px on both sides, the advance stays.
-            if (SDL_Surface* o =
-                    TTF_RenderUTF8_Blended(r.stand_in->outline, r.text.c_str(), white)) {
+            // Below 60 px a whole pixel of stroke is too much: it is laid
+            // on faintly.
+            SDL_Surface* o = TTF_RenderUTF8_Blended(r.stand_in->outline, r.text.c_str(), white);
+            SDL_Surface* c =
+                o ? SDL_CreateRGBSurfaceWithFormat(0, o->w, o->h, 32, SDL_PIXELFORMAT_ARGB8888)
+                  : nullptr;
+            if (c) {
                 grow = r.stand_in->grow;
+                SDL_FillRect(c, nullptr, 0x00FFFFFF);
+                SDL_SetSurfaceBlendMode(o, SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceAlphaMod(o, Uint8(std::lround(255 * r.stand_in->weight)));
+                SDL_BlitSurface(o, nullptr, c, nullptr);
                 SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_BLEND);
                 SDL_Rect in{grow, grow, p->w, p->h};
-                SDL_BlitSurface(p, nullptr, o, &in);
+                SDL_BlitSurface(p, nullptr, c, &in);
                 SDL_FreeSurface(p);
-                p = o;
+                p = c;
             }
+            if (o) SDL_FreeSurface(o);
         }
         if (p) {
             SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_BLEND);

@@ -68,6 +68,7 @@ class Fonts : public fx::GlyphSource {
         TTF_Font* font = nullptr;
         TTF_Font* outline = nullptr;
         int grow = 0;
+        double weight = 1; // the stroke's opacity: thinner than a pixel at small sizes
     };
     // A run of one line drawn in one face.
     struct Run {
