@@ -1,6 +1,7 @@
 // Reading a card kind's catalogue data from stats.ini.
 #include "cards/card_data.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -64,6 +65,18 @@ void card_stats(Game& g, CardData& self) {
                                .read_real("general", "boss health added each cycle percentage", 0);
         if (std::isfinite(pct) && pct > 0)
             self.caption = round_nearest(self.caption * (1 + pct / 100 * std::floor(g.gs.ng)));
+    }
+    // While the tutorial runs, creatures, traps and poison cards hit at the
+    // share of their strength that [general] of cardsdeck.ini gives, so a
+    // newcomer following the hints learns the board before it can kill them.
+    const bool hurts =
+        self.effect == "creature" || self.effect == "none" || self.effect == "poison";
+    if (hurts && g.gs.tutorial < 35) {
+        const double pct =
+            g.data_ini("cardsdeck.ini")
+                .read_real("general", "creature strength during the tutorial percentage", 100);
+        if (std::isfinite(pct) && pct > 0 && pct < 100)
+            self.caption = std::max(1.0, round_nearest(self.caption * pct / 100));
     }
     // Cleared rather than left over from a previous kind, so a card that
     // changes kind never shows a stale status badge.

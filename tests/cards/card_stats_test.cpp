@@ -99,6 +99,29 @@ TEST(CardStats, BossesGrowWithTheCycleByTheDeckRule) {
     }
 }
 
+TEST(CardStats, WhileTheTutorialRunsWhatHurtsHitsAtTheDeckRuleShare) {
+    const char* deck = "[general]\ncreature strength during the tutorial percentage=40\n";
+    auto r = fixture_game(
+        "stats_tutorial",
+        {{"stats.ini", stats}, {"pictures/cards.ini", pictures}, {"cardsdeck.ini", deck}});
+    struct Case {
+        int card;
+        double tutorial, caption;
+    } cases[] = {
+        {10, 1, 4},   // a creature while learning: 40 % of 10
+        {10, 34, 4},  // up to the last step
+        {10, 35, 10}, // a finished (or skipped) tutorial: the printed value
+        {13, 1, 2},   // an unlisted trap (5) too
+        {11, 1, 10},  // bosses keep their health
+        {12, 1, 13},  // potions their value
+    };
+    for (const Case& c : cases) {
+        r->game().gs.tutorial = c.tutorial;
+        r->game().gs.epow = 1;
+        EXPECT_EQ(read(*r, c.card).caption, c.caption) << c.card << " at step " << c.tutorial;
+    }
+}
+
 TEST(CardStats, AKindWithoutSectionIsAnUnlistedTrap) {
     auto r =
         fixture_game("stats_unlisted", {{"stats.ini", stats}, {"pictures/cards.ini", pictures}});

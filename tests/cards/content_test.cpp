@@ -23,6 +23,7 @@ struct Content {
     CardData read(int card, double lang = 1) {
         g.gs.lang = lang;
         g.gs.epow = 1;
+        g.gs.tutorial = 35; // the catalogue as printed, outside the tutorial's gentler levels
         CardData d;
         d.card = card;
         card_stats(g, d);
