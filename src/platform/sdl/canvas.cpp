@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 #include "engine/picture.h"
 #include "fx/frame_art.h"
@@ -18,6 +19,20 @@ SDL_Color sdl_colour(eng::Colour c, double alpha) {
     fx::channels(c, out.r, out.g, out.b);
     out.a = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     return out;
+}
+
+// Drops the least recently used kept textures (at the back of `lru`) until
+// their bytes fit `budget`; the newest one always stays.
+template <class Entry, class Index>
+void evict_over_budget(std::list<Entry>& lru, Index& index, std::size_t& bytes,
+                       std::size_t budget) {
+    while (bytes > budget && lru.size() > 1) {
+        Entry& last = lru.back();
+        SDL_DestroyTexture(last.tex);
+        bytes -= last.bytes;
+        index.erase(last.key);
+        lru.pop_back();
+    }
 }
 
 } // namespace
@@ -153,13 +168,7 @@ SDL_Texture* Canvas::stretched(SDL_Texture* t, int w, int h) {
     stretch_lru_.push_front(Stretched{key, s, bytes});
     stretch_[key] = stretch_lru_.begin();
     stretch_bytes_ += bytes;
-    while (stretch_bytes_ > stretch_budget && stretch_lru_.size() > 1) {
-        Stretched& last = stretch_lru_.back();
-        SDL_DestroyTexture(last.tex);
-        stretch_bytes_ -= last.bytes;
-        stretch_.erase(last.key);
-        stretch_lru_.pop_back();
-    }
+    evict_over_budget(stretch_lru_, stretch_, stretch_bytes_, stretch_budget);
     return s;
 }
 
@@ -565,13 +574,7 @@ void Canvas::text_outlined(double x, double y, std::string_view s, std::string_v
         outlined_lru_.push_front(Outlined{key, tex, bytes});
         it = outlined_.emplace(key, outlined_lru_.begin()).first;
         outlined_bytes_ += bytes;
-        while (outlined_bytes_ > outlined_budget && outlined_lru_.size() > 1) {
-            Outlined& last = outlined_lru_.back();
-            SDL_DestroyTexture(last.tex);
-            outlined_bytes_ -= last.bytes;
-            outlined_.erase(last.key);
-            outlined_lru_.pop_back();
-        }
+        evict_over_budget(outlined_lru_, outlined_, outlined_bytes_, outlined_budget);
     } else {
         outlined_lru_.splice(outlined_lru_.begin(), outlined_lru_, it->second);
     }
