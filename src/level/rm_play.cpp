@@ -42,12 +42,10 @@ void place_level(Game& g) {
     s.burny = 0;
     s.creatdie = 0;
 
-    // The display controller keeps the canvas fitted and sends a paid retry on to the map.
-    g.place<obj_control>(0, 0);
-    g.place<obj_cardsleft>(board::pile_x, board::pile_y);
     // The display controller keeps the canvas fitted and sends a level resumed
     // after a paid pause-menu retry (`resuicide` 1) on to the map.
     g.place<obj_control>(0, 0);
+    g.place<obj_cardsleft>(board::pile_x, board::pile_y);
     g.place<obj_levelback>(0, 0);
     g.place<obj_player>(board::entry_x, board::entry_y);
     g.place<obj_bar>(236, 96);

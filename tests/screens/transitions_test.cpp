@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "screens/obj_back.h"
+#include "screens/obj_control.h"
 #include "screens/obj_golev.h"
+#include "screens/obj_no.h"
 #include "screens/obj_play.h"
 #include "state/profile.h"
 #include "test_game.h"
@@ -25,12 +27,6 @@ void settle(ScriptRunner& r) {
     for (int i = 0; i < 200 && cover_exists(r.game()); ++i) r.frames(1);
 }
 
-bool placeholder(Game& g) {
-    for (auto* e : g.entities())
-        if (std::string(e->kind()) == "obj_placeholder_button") return true;
-    return false;
-}
-
 } // namespace
 
 TEST(Transitions, FirstStartShowsTheOpeningThenTheQuestionThenTheHeroes) {
@@ -45,9 +41,12 @@ TEST(Transitions, FirstStartShowsTheOpeningThenTheQuestionThenTheHeroes) {
     leave(*r, "rm_cinematic", 4000, true);
     settle(*r);
     ASSERT_EQ(g.screen(), "rm_questions");
-    if (!placeholder(g)) GTEST_SKIP() << "the question screen is built: its own tests answer it";
-    r->tap(480, 800);
-    leave(*r, "rm_questions", 60, false);
+    // The tutorial offer: No leads on to the heroes (the buttons fade in first).
+    r->frames(60);
+    obj_no* no = g.first<obj_no>();
+    ASSERT_NE(no, nullptr);
+    r->tap(no->x, no->y);
+    leave(*r, "rm_questions", 120, false);
     EXPECT_EQ(g.screen(), "rm_heroes");
 }
 
@@ -80,6 +79,22 @@ TEST(Transitions, LaterStartGoesFromTheStartButtonStraightToTheMap) {
         EXPECT_TRUE(s == "rm_logo" || s == "rm_cinematic" || s == "rm_questions" ||
                     s == "rm_heroes" || s == "rm_levels")
             << s;
+}
+
+// Every screen has one display controller: two would fit the canvas and
+// scroll the backdrop twice each frame.
+TEST(Transitions, EachScreenPlacesOneDisplayController) {
+    for (const char* room : {"rm_logo", "rm_heroes", "rm_levels", "rm_play", "rm_rewards",
+                             "rm_shop", "rm_config", "rm_cardsinfo", "rm_runend", "rm_records"}) {
+        SCOPED_TRACE(room);
+        auto r = fresh_game("flow_control", 4);
+        Game& g = r->game();
+        r->frames(2);
+        g.gs.tutorial = 35;
+        g.goto_screen_now(room);
+        r->frames(2);
+        EXPECT_EQ(g.count<obj_control>(), 1);
+    }
 }
 
 TEST(Transitions, EscapeTakesEveryScreensWayBack) {
