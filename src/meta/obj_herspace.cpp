@@ -35,12 +35,7 @@ void obj_herspace::draw() {
     const bool en = s.lang > 0.5;
     const eng::Colour own = hero_colour(int(card));
 
-    d.halign = eng::HAlign::centre;
-    d.valign = eng::VAlign::middle;
-    d.font = "fnt_title";
-    d.colour = eng::make_colour_rgb(255, 226, 140);
-    draw_text_outline(g, 480, 104, en ? "Choose your Hero" : "Elige un protagonista", 3,
-                      eng::make_colour_rgb(40, 22, 10), 10);
+    draw_screen_title(g, 104, en ? "Choose your Hero" : "Elige un protagonista");
 
     const double left = x - panel_w / 2, top = y - panel_h / 2;
     int panel = g.pictures().number("spr_herpanel");

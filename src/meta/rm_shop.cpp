@@ -35,12 +35,7 @@ class obj_shopback : public MenuBackdrop {
         if (items >= 0) d.sprite_ext(items, 0, 480, 360, 1, 1, 0, eng::c_white, 1);
         int rings = g.pictures().number("spr_shopshelf_rings");
         if (rings >= 0) d.sprite_ext(rings, 0, 480, 800, 1, 1, 0, eng::c_white, 1);
-        d.halign = eng::HAlign::centre;
-        d.valign = eng::VAlign::middle;
-        d.font = "fnt_title";
-        d.colour = eng::make_colour_rgb(255, 226, 140);
-        draw_text_outline(g, 480, 104, gs().lang > 0.5 ? "Shop" : "Tienda", 3,
-                          eng::make_colour_rgb(40, 22, 10), 10);
+        draw_screen_title(g, 104, gs().lang > 0.5 ? "Shop" : "Tienda");
         d.colour = eng::c_white;
     }
 };

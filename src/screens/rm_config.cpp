@@ -52,12 +52,7 @@ class obj_configpanel : public MenuBackdrop {
         auto& d = engine().draw();
         bool en = gs().lang > 0.5;
         draw_panel(game(), 60, 170, 900, 1250, eng::make_colour_rgb(58, 38, 24), 0.8);
-        d.halign = eng::HAlign::centre;
-        d.valign = eng::VAlign::middle;
-        d.font = "fnt_title";
-        d.colour = eng::make_colour_rgb(255, 226, 140);
-        draw_text_outline_transformed(engine(), 480, 84, en ? "Options" : "Opciones", 3,
-                                      eng::make_colour_rgb(40, 22, 10), 12, 1, 1, 0);
+        draw_screen_title(game(), 84, en ? "Options" : "Opciones", 3, 12);
         d.font = "fnt_small";
         d.colour = eng::make_colour_rgb(255, 226, 140);
         draw_text_outline(engine(), 480, 210, en ? "Language" : "Idioma", 2, eng::c_black, 8);

@@ -101,12 +101,7 @@ class obj_credits : public GameEntity {
         d.alpha = 1;
         draw_panel(g, 60, 150, 900, 1230, eng::make_colour_rgb(40, 26, 16), 0.88);
         bool en = gs().lang > 0.5;
-        d.halign = eng::HAlign::centre;
-        d.valign = eng::VAlign::middle;
-        d.font = "fnt_title";
-        d.colour = eng::make_colour_rgb(255, 226, 140);
-        draw_text_outline(g, 480, 80, en ? "Credits" : "Créditos", 4,
-                          eng::make_colour_rgb(40, 22, 10), 12);
+        draw_screen_title(g, 80, en ? "Credits" : "Créditos", 4, 12);
         double y = 200;
         for (const Line& l : credit_lines()) {
             const char* text = en ? l.en : l.es;

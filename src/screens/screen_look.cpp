@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fx/draw_text_outline.h"
+
 eng::Colour act_colour(double world) {
     switch (int(std::floor(world))) {
     case 1:
@@ -67,4 +69,13 @@ void draw_panel(Game& g, double x1, double y1, double x2, double y2, eng::Colour
     d.colour = eng::make_colour_rgb(255, 226, 140);
     d.rectangle(x1 + 4, y1 + 4, x2 - 4, y2 - 4, true);
     d.alpha = 1;
+}
+
+void draw_screen_title(Game& g, double y, std::string_view text, double thickness, int copies) {
+    auto& d = g.draw();
+    d.halign = eng::HAlign::centre;
+    d.valign = eng::VAlign::middle;
+    d.font = "fnt_title";
+    d.colour = eng::make_colour_rgb(255, 226, 140);
+    draw_text_outline(g, 480, y, text, thickness, eng::make_colour_rgb(40, 22, 10), copies);
 }

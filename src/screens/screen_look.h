@@ -2,6 +2,7 @@
 // The look shared by the menu-type screens: the act's backdrop colour and a
 // slowly scrolling pattern of leaves, a wooden panel and the buttons' press look.
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -32,6 +33,10 @@ class MenuBackdrop : public GameEntity {
 inline void grow_button(eng::Entity& e, bool grown, double rest = 1) {
     e.xscale = e.yscale = (grown ? 1.1 : 1) * rest;
 }
+// A menu screen's title across the top: gold in the title face with a dark
+// brown outline, centred at (480, y). Leaves the font, colour and alignment set.
+void draw_screen_title(Game& g, double y, std::string_view text, double thickness = 3,
+                       int copies = 10);
 // A rounded wooden panel with a label centred in it.
 void draw_panel(Game& g, double x1, double y1, double x2, double y2, eng::Colour fill,
                 double alpha);
