@@ -37,19 +37,21 @@ void obj_runbutton::set_mode_picture() {
 }
 
 void obj_runbutton::step() {
-    // The daily file is read again only now and then, not every frame.
+    // The date is looked at now and then, not every frame; the daily file is
+    // read only when the day or the run's daily marks differ from the last look.
     if (mode != daily || int(t_) % 30 != 0) {
         t_ += 1;
         return;
     }
     t_ += 1;
-    {
-        // Played today, and not today's daily still under way.
-        const GameState& s = gs();
-        int d = today(game());
-        bool under_way = s.daily > 0.5 && int(s.dailydate) == d;
-        daily_done = !under_way && daily_result(game(), d).has_value();
-    }
+    const GameState& s = gs();
+    const int d = today(game());
+    const bool under_way = s.daily > 0.5 && int(s.dailydate) == d;
+    const long long look = (long long)d * 2 + (under_way ? 1 : 0);
+    if (look == looked_) return;
+    looked_ = look;
+    // Played today, and not today's daily still under way.
+    daily_done = !under_way && daily_result(game(), d).has_value();
 }
 
 bool obj_runbutton::hit(double px, double py) const {

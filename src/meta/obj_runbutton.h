@@ -24,6 +24,7 @@ class obj_runbutton : public GameEntity {
   private:
     void set_mode_picture();
     double t_ = 0;
+    long long looked_ = -1; // the day and daily state of the last read of the daily file
 };
 
 // Whether the hero screen offers the chosen runs: once the tutorial is over
