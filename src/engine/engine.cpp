@@ -69,10 +69,16 @@ void Engine::run_create(Entity& e) {
     e.create();
 }
 
+void Engine::reorder() {
+    order_.clear();
+    order_.reserve(entities_.size());
+    for (const auto& p : entities_) order_.push_back(p.get());
+}
+
 Entity* Engine::find(int id) const {
     if (id <= 0) return nullptr;
-    for (const auto& p : entities_)
-        if (p->id_ == id) return p->dead_ ? nullptr : p.get();
+    for (Entity* p : order_)
+        if (p->id_ == id) return p->dead_ ? nullptr : p;
     return nullptr;
 }
 
@@ -84,9 +90,9 @@ Entity* Engine::first_of_kind(std::string_view kind) const {
     if (l->generation != generation_) {
         l->generation = generation_;
         l->first = nullptr;
-        for (const auto& p : entities_)
+        for (Entity* p : order_)
             if (!p->dead_ && kind == p->kind()) {
-                l->first = p.get();
+                l->first = p;
                 break;
             }
     }
@@ -99,8 +105,8 @@ std::vector<Entity*> Engine::entities() const {
     if (live_generation_ != generation_) {
         live_generation_ = generation_;
         live_.clear();
-        for (const auto& p : entities_)
-            if (!p->dead_) live_.push_back(p.get());
+        for (Entity* p : order_)
+            if (!p->dead_) live_.push_back(p);
     }
     return live_;
 }
@@ -126,12 +132,13 @@ bool Engine::screen_persistent(const std::string& name) const {
 }
 
 void Engine::leave_screen() {
-    for (std::size_t i = 0; i < entities_.size(); ++i)
-        if (!entities_[i]->dead_) entities_[i]->screen_end();
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (!order_[i]->dead_) order_[i]->screen_end();
     sweep();
     std::vector<std::unique_ptr<Entity>> keep, stay;
     for (auto& p : entities_) (p->persistent ? keep : stay).push_back(std::move(p));
     entities_ = std::move(keep);
+    reorder();
     entities_changed();
     if (screen_persistent(screen_)) {
         suspended_[screen_] = std::move(stay);
@@ -147,8 +154,13 @@ void Engine::enter_screen(const std::string& name) {
     background = def ? def->background : c_black;
     auto it = suspended_.find(name);
     if (it != suspended_.end()) {
-        for (auto& p : it->second) entities_.push_back(std::move(p));
+        for (auto& p : it->second) {
+            order_.push_back(p.get());
+            entities_.push_back(std::move(p));
+        }
         suspended_.erase(it);
+        // One of them may have been removed while its screen was away.
+        sweep_due_ = true;
         entities_changed();
         on_screen_entered();
         return;
@@ -165,6 +177,7 @@ void Engine::enter_screen(const std::string& name) {
 
 void Engine::clear_all() {
     entities_.clear();
+    order_.clear();
     entities_changed();
     suspended_.clear();
     persistent_mark_.clear();
@@ -174,17 +187,21 @@ void Engine::clear_all() {
 }
 
 void Engine::sweep() {
+    // Most frames remove nothing.
+    if (!sweep_due_) return;
+    sweep_due_ = false;
     entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
                                    [](const std::unique_ptr<Entity>& p) { return p->dead_; }),
                     entities_.end());
+    reorder();
 }
 
 void Engine::dispatch_pointer() {
     const double px = input_.x(), py = input_.y();
     // Each pass walks only the entities that existed when it started.
-    std::size_t n = entities_.size();
-    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
-        Entity& e = *entities_[i];
+    std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n && i < order_.size(); ++i) {
+        Entity& e = *order_[i];
         if (e.dead_) continue;
         bool over = e.hit(px, py);
         if (over != e.hover_) {
@@ -196,9 +213,9 @@ void Engine::dispatch_pointer() {
         }
     }
     auto each = [&](auto&& fn) {
-        std::size_t m = entities_.size();
-        for (std::size_t i = 0; i < m && i < entities_.size(); ++i) {
-            Entity& e = *entities_[i];
+        std::size_t m = order_.size();
+        for (std::size_t i = 0; i < m && i < order_.size(); ++i) {
+            Entity& e = *order_[i];
             if (!e.dead_) fn(e);
         }
     };
@@ -218,9 +235,9 @@ void Engine::dispatch_pointer() {
 }
 
 void Engine::advance_animation() {
-    std::size_t n = entities_.size();
-    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
-        Entity& e = *entities_[i];
+    std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n && i < order_.size(); ++i) {
+        Entity& e = *order_[i];
         if (e.dead_ || e.frame_speed == 0 || e.picture < 0) continue;
         const Picture* pic = pictures_.by_number(e.picture);
         int frames = pic ? pic->frame_count() : 1;
@@ -237,9 +254,9 @@ void Engine::advance_animation() {
 
 void Engine::draw_pass() {
     std::vector<Entity*> order;
-    order.reserve(entities_.size());
-    for (const auto& p : entities_)
-        if (!p->dead_ && p->visible) order.push_back(p.get());
+    order.reserve(order_.size());
+    for (Entity* p : order_)
+        if (!p->dead_ && p->visible) order.push_back(p);
     std::stable_sort(order.begin(), order.end(),
                      [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
     canvas_->begin_frame(background);
@@ -265,14 +282,16 @@ void Engine::frame() {
 
 void Engine::run_frame(bool draw) {
     input_.latch();
-    std::size_t n = entities_.size();
-    for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
-        if (!entities_[i]->dead_) entities_[i]->step();
-    n = entities_.size();
-    for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
+    std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n && i < order_.size(); ++i) {
+        Entity* e = order_[i];
+        if (!e->dead_) e->step();
+    }
+    n = order_.size();
+    for (std::size_t i = 0; i < n && i < order_.size(); ++i) {
         // The entity stays in memory until the sweep, even when a timer
         // handler removes it or creates others.
-        Entity& e = *entities_[i];
+        Entity& e = *order_[i];
         int* left = e.timers.data();
         for (int t = 0; t < Entity::timer_count && !e.dead_; ++t) {
             if (left[t] > 0 && --left[t] == 0) {
@@ -298,9 +317,9 @@ void Engine::run_frame(bool draw) {
 }
 
 void Engine::end_game() {
-    std::size_t n = entities_.size();
-    for (std::size_t i = 0; i < n && i < entities_.size(); ++i)
-        if (!entities_[i]->dead_) entities_[i]->game_end();
+    std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n && i < order_.size(); ++i)
+        if (!order_[i]->dead_) order_[i]->game_end();
     quit_ = true;
 }
 

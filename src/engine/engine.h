@@ -99,9 +99,9 @@ class Engine {
     template <class T> T* nearest(double px, double py) const {
         T* best = nullptr;
         double bd = 0;
-        for (const auto& p : entities_) {
+        for (Entity* p : order_) {
             if (p->dead_) continue;
-            auto* t = dynamic_cast<T*>(p.get());
+            auto* t = dynamic_cast<T*>(p);
             if (!t) continue;
             double d = (t->x - px) * (t->x - px) + (t->y - py) * (t->y - py);
             if (!best || d < bd) {
@@ -163,11 +163,18 @@ class Engine {
         T& ref = *p;
         init_entity(ref, x, y);
         entities_.push_back(std::move(p));
+        order_.push_back(&ref);
         entities_changed();
         return ref;
     }
     // Any change to which entities are live makes the kept lookups stale.
     void entities_changed() { ++generation_; }
+    void entity_destroyed() {
+        entities_changed();
+        sweep_due_ = true;
+    }
+    // order_ again from entities_, after entities_ was rebuilt or reordered.
+    void reorder();
     struct Lookup {
         unsigned long long generation = ~0ull;
         std::vector<void*> members; // the live T*s, in creation order
@@ -198,8 +205,8 @@ class Engine {
         if (l.generation != generation_) {
             l.generation = generation_;
             l.members.clear();
-            for (const auto& p : entities_)
-                if (!p->dead_ && is_a<T>(*p)) l.members.push_back(static_cast<T*>(p.get()));
+            for (Entity* p : order_)
+                if (!p->dead_ && is_a<T>(*p)) l.members.push_back(static_cast<T*>(p));
         }
         return l;
     }
@@ -231,6 +238,12 @@ class Engine {
     Draw draw_;
 
     std::vector<std::unique_ptr<Entity>> entities_;
+    // The same entities as plain pointers, in the same order: the frame's
+    // passes walk this many times a frame, and a plain pointer is far cheaper
+    // to follow than an owner where nothing is inlined (the sanitized test
+    // build).
+    std::vector<Entity*> order_;
+    bool sweep_due_ = false; // an entity was removed since the last sweep
     std::vector<int> pending_create_;
     std::map<std::string, std::vector<std::unique_ptr<Entity>>> suspended_;
     std::map<std::string, bool> persistent_mark_;

@@ -10,7 +10,7 @@ namespace eng {
 void Entity::destroy() {
     if (dead_) return;
     dead_ = true;
-    if (engine_) engine_->entities_changed();
+    if (engine_) engine_->entity_destroyed();
 }
 
 void Entity::draw() {

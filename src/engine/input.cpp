@@ -38,20 +38,19 @@ void Input::latch() {
     pend_wheel_ = 0;
     // A press and release inside one frame still count as both edges, so a
     // quick tap is never lost.
-    for (int i = 0; i < nb; ++i) {
-        pressed_[i] = pend_down_[i];
-        released_[i] = pend_up_[i];
-        held_[i] = raw_[i] || pend_down_[i];
-        pend_down_[i] = pend_up_[i] = false;
-    }
+    // Whole tables at a time: this runs every frame, keys or not.
+    pressed_ = pend_down_;
+    released_ = pend_up_;
+    for (int i = 0; i < nb; ++i) held_.data()[i] = raw_.data()[i] || pend_down_.data()[i];
+    pend_down_ = pend_up_ = {};
     korder_.swap(kpend_order_);
     kpend_order_.clear();
-    for (int i = 0; i < nk; ++i) {
-        kpressed_[i] = kpend_down_[i];
-        kreleased_[i] = kpend_up_[i];
-        kheld_[i] = kraw_[i] || kpend_down_[i];
-        kpend_down_[i] = kpend_up_[i] = false;
-    }
+    kpressed_ = kpend_down_;
+    kreleased_ = kpend_up_;
+    bool* kheld = kheld_.data();
+    const bool *kraw = kraw_.data(), *kdown = kpend_down_.data();
+    for (int i = 0; i < nk; ++i) kheld[i] = kraw[i] || kdown[i];
+    kpend_down_ = kpend_up_ = {};
 }
 
 } // namespace eng

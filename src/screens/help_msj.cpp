@@ -95,6 +95,8 @@ bool help_msj_close_all(Game& g) {
 bool help_msj_holds_input(Game& g, double px, double py) {
     // The pointer's 6 x 6 square below and right of it.
     const double l = px, t = py, r = px + 6, b = py + 6;
+    // Asked every frame by the pointer, and most frames show no message.
+    if (!g.exists<obj_helpmsj>()) return false;
     for (auto* m : g.all<obj_helpmsj>()) {
         if (m->dark > 0.5 && m->visible) return true;
         if (!m->visible) continue;

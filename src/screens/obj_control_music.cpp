@@ -50,9 +50,15 @@ void obj_control_music::step() {
         room_seen_ = room;
         for (int t = 0; t < track_count; ++t) on_[std::size_t(t)] = track_on(t, room);
     }
+    // The names as strings once: the sound's calls below take them every frame.
+    static const std::array<std::string, track_count> names = [] {
+        std::array<std::string, track_count> n;
+        for (int t = 0; t < track_count; ++t) n[std::size_t(t)] = tracks[std::size_t(t)];
+        return n;
+    }();
     for (int t = 0; t < track_count; ++t) {
         double& v = volume[std::size_t(t)];
-        const char* name = tracks[std::size_t(t)];
+        const std::string& name = names[std::size_t(t)];
         const bool on = on_[std::size_t(t)];
         if (on) {
             if (v < track_top - eps) v = std::min(track_top, v + 0.05);

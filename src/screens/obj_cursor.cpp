@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "level/obj_card.h"
 #include "screens/help_msj.h"
 
 namespace {
@@ -49,8 +50,10 @@ void obj_cursor::step() {
         fall(aphlv);
     // The open hand over a card that can still be taken.
     frame = 0;
-    for (eng::Entity* e : g.entities())
-        if (e->hovered() && std::strcmp(e->kind(), "obj_card") == 0) frame = 1;
+    if (g.any<obj_card>([](const obj_card& c) {
+            return c.hovered() && std::strcmp(c.kind(), "obj_card") == 0;
+        }))
+        frame = 1;
     // The input hold of help messages, as the pointer stood at this update.
     if (help_msj_holds_input(g, x, y)) {
         gs().msj = 1;
