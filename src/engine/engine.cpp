@@ -73,10 +73,48 @@ void Engine::reorder() {
     order_.clear();
     order_.reserve(entities_.size());
     for (const auto& p : entities_) order_.push_back(p.get());
+    check_ids_ascending();
+}
+
+void Engine::check_ids_ascending() {
+    const bool was = ids_ascending_;
+    ids_ascending_ = true;
+    for (std::size_t i = 1; i < order_.size() && ids_ascending_; ++i)
+        ids_ascending_ = order_[i - 1]->id_ < order_[i]->id_;
+    // A lookup brought up to date by ids needs them ascending since it was built.
+    if (ids_ascending_ != was) lookups_rebuilt();
+}
+
+void Engine::drop_removed(Lookup& l) {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < l.owners.size(); ++i)
+        if (!l.owners[i]->dead_) {
+            l.owners[k] = l.owners[i];
+            l.members[k] = l.members[i];
+            ++k;
+        }
+    l.owners.resize(k);
+    l.members.resize(k);
 }
 
 Entity* Engine::find(int id) const {
     if (id <= 0) return nullptr;
+    const std::size_t n = order_.size();
+    if (ids_ascending_) {
+        // Entities are kept in creation order, so their ids ascend (until a
+        // suspended screen's older entities come back after newer ones).
+        Entity* const* v = order_.data();
+        std::size_t lo = 0, hi = n;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (v[mid]->id_ < id)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo < n && v[lo]->id_ == id) return v[lo]->dead_ ? nullptr : v[lo];
+        return nullptr;
+    }
     for (Entity* p : order_)
         if (p->id_ == id) return p->dead_ ? nullptr : p;
     return nullptr;
@@ -139,6 +177,7 @@ void Engine::leave_screen() {
     for (auto& p : entities_) (p->persistent ? keep : stay).push_back(std::move(p));
     entities_ = std::move(keep);
     reorder();
+    lookups_rebuilt();
     entities_changed();
     if (screen_persistent(screen_)) {
         suspended_[screen_] = std::move(stay);
@@ -159,6 +198,8 @@ void Engine::enter_screen(const std::string& name) {
             entities_.push_back(std::move(p));
         }
         suspended_.erase(it);
+        check_ids_ascending();
+        lookups_rebuilt();
         // One of them may have been removed while its screen was away.
         sweep_due_ = true;
         entities_changed();
@@ -178,6 +219,8 @@ void Engine::enter_screen(const std::string& name) {
 void Engine::clear_all() {
     entities_.clear();
     order_.clear();
+    ids_ascending_ = true;
+    lookups_rebuilt();
     entities_changed();
     suspended_.clear();
     persistent_mark_.clear();
@@ -190,6 +233,9 @@ void Engine::sweep() {
     // Most frames remove nothing.
     if (!sweep_due_) return;
     sweep_due_ = false;
+    // The lookups kept by ids must not hold an entity about to be freed.
+    for (Lookup& l : lookups_)
+        if (l.epoch == epoch_) drop_removed(l);
     entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
                                    [](const std::unique_ptr<Entity>& p) { return p->dead_; }),
                     entities_.end());
@@ -291,12 +337,15 @@ void Engine::run_frame(bool draw) {
     for (std::size_t i = 0; i < n && i < order_.size(); ++i) {
         // The entity stays in memory until the sweep, even when a timer
         // handler removes it or creates others.
-        Entity& e = *order_[i];
-        int* left = e.timers.data();
-        for (int t = 0; t < Entity::timer_count && !e.dead_; ++t) {
+        Entity* e = order_[i];
+        if (e->dead_) continue;
+        // Only a timer's own handler can remove the entity in this loop.
+        int* left = e->timers.data();
+        for (int t = 0; t < Entity::timer_count; ++t) {
             if (left[t] > 0 && --left[t] == 0) {
                 left[t] = -1;
-                e.timer(t);
+                e->timer(t);
+                if (e->dead_) break;
             }
         }
     }

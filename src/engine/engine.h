@@ -171,14 +171,28 @@ class Engine {
     void entities_changed() { ++generation_; }
     void entity_destroyed() {
         entities_changed();
+        ++removals_;
         sweep_due_ = true;
     }
+    // The kept lookups are built afresh when next asked (order_ was rebuilt).
+    void lookups_rebuilt() { ++epoch_; }
     // order_ again from entities_, after entities_ was rebuilt or reordered.
     void reorder();
+    void check_ids_ascending();
+    // A kind's live entities, brought up to date when next asked after a
+    // change: removed entities are dropped and entities created since are
+    // looked at, rather than every entity being asked its kind again. Only a
+    // change of screen (or of the order) makes the list be built afresh.
     struct Lookup {
-        unsigned long long generation = ~0ull;
-        std::vector<void*> members; // the live T*s, in creation order
+        unsigned long long generation = ~0ull; // generation_ when last brought up to date
+        unsigned long long epoch = ~0ull;      // epoch_ when last built afresh
+        unsigned long long removals = 0;       // removals_ when last brought up to date
+        int last_id = 0;                       // the newest entity id looked at
+        std::vector<void*> members;            // the live T*s, in creation order
+        std::vector<Entity*> owners;           // the same entities, as entities
     };
+    // Drops a lookup's removed members.
+    static void drop_removed(Lookup& l);
     // Each kind asked for gets a slot of its own, once for the process.
     static int next_lookup_slot();
     template <class T> static std::size_t lookup_slot() {
@@ -202,12 +216,28 @@ class Engine {
         const std::size_t slot = lookup_slot<T>();
         if (slot >= lookups_.size()) lookups_.resize(slot + 1);
         Lookup& l = lookups_[slot];
-        if (l.generation != generation_) {
-            l.generation = generation_;
+        if (l.generation == generation_) return l;
+        std::size_t from = 0; // the first entity of order_ to look at
+        if (l.epoch != epoch_ || !ids_ascending_) {
+            l.epoch = epoch_;
             l.members.clear();
-            for (Entity* p : order_)
-                if (!p->dead_ && is_a<T>(*p)) l.members.push_back(static_cast<T*>(p));
+            l.owners.clear();
+        } else {
+            if (l.removals != removals_) drop_removed(l);
+            // Ids ascend along order_: the entities created since are at its end.
+            from = order_.size();
+            while (from > 0 && order_[from - 1]->id_ > l.last_id) --from;
         }
+        for (std::size_t i = from; i < order_.size(); ++i) {
+            Entity* p = order_[i];
+            if (!p->dead_ && is_a<T>(*p)) {
+                l.members.push_back(static_cast<T*>(p));
+                l.owners.push_back(p);
+            }
+        }
+        l.generation = generation_;
+        l.removals = removals_;
+        l.last_id = order_.empty() ? 0 : order_.back()->id_;
         return l;
     }
     struct KindLookup {
@@ -243,7 +273,8 @@ class Engine {
     // to follow than an owner where nothing is inlined (the sanitized test
     // build).
     std::vector<Entity*> order_;
-    bool sweep_due_ = false; // an entity was removed since the last sweep
+    bool sweep_due_ = false;    // an entity was removed since the last sweep
+    bool ids_ascending_ = true; // order_'s ids ascend (find searches by halves)
     std::vector<int> pending_create_;
     std::map<std::string, std::vector<std::unique_ptr<Entity>>> suspended_;
     std::map<std::string, bool> persistent_mark_;
@@ -252,6 +283,8 @@ class Engine {
     int next_id_ = 100001;
     long long frame_ = 0;
     unsigned long long generation_ = 0;
+    unsigned long long epoch_ = 0;    // see Lookup
+    unsigned long long removals_ = 0; // entities removed, ever
     mutable std::vector<Lookup> lookups_;
     mutable std::vector<Entity*> live_; // entities(), kept
     mutable unsigned long long live_generation_ = ~0ull;

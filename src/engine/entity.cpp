@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -34,9 +35,16 @@ void Entity::bbox(double& l, double& t, double& r, double& b) const {
 }
 
 bool Entity::hit(double px, double py) const {
+    // The pointer asks every entity every frame: the box is worked out here
+    // in one go rather than through bbox.
     if (picture < 0) return false;
-    double l, t, r, b;
-    bbox(l, t, r, b);
+    const Picture* p = engine_->pictures().by_number(picture);
+    if (!p) return false;
+    const double sx = xscale, sy = yscale;
+    double l = x - p->xorig * sx, r = x + (p->width - p->xorig) * sx;
+    double t = y - p->yorig * sy, b = y + (p->height - p->yorig) * sy;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
     return r > l && b > t && px >= l && px < r && py >= t && py < b;
 }
 
