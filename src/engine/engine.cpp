@@ -236,10 +236,23 @@ void Engine::sweep() {
     // The lookups kept by ids must not hold an entity about to be freed.
     for (Lookup& l : lookups_)
         if (l.epoch == epoch_) drop_removed(l);
-    entities_.erase(std::remove_if(entities_.begin(), entities_.end(),
-                                   [](const std::unique_ptr<Entity>& p) { return p->dead_; }),
-                    entities_.end());
-    reorder();
+    // The survivors close up in order; order_ holds the same entities in the
+    // same places, so it is read instead of the owners.
+    std::size_t k = 0;
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entity* e = order_[i];
+        if (e->dead_) continue;
+        if (k != i) {
+            entities_[k] = std::move(entities_[i]); // frees a removed entity at k
+            order_[k] = e;
+        }
+        ++k;
+    }
+    entities_.resize(k);
+    order_.resize(k);
+    // Removing entities keeps ascending ids ascending.
+    if (!ids_ascending_) check_ids_ascending();
 }
 
 void Engine::dispatch_pointer() {

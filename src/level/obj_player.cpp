@@ -299,8 +299,10 @@ void obj_player::global_released() {
     // menu's hero information, which has just asked for the sheet.
     Game& g = game();
     const auto& in = g.input();
-    for (obj_info* b : g.all<obj_info>())
-        if (std::hypot(in.x() - b->x, in.y() - b->y) <= obj_info::keep_press_range) return;
+    if (g.any<obj_info>([&](const obj_info& b) {
+            return std::hypot(in.x() - b.x, in.y() - b.y) <= obj_info::keep_press_range;
+        }))
+        return;
     goinfo = 0;
 }
 

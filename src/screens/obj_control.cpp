@@ -109,6 +109,7 @@ void obj_control::step() {
         l.x += l.hspeed;
         l.y += l.vspeed;
         // Kept small so long sessions do not lose precision; tiling hides the wrap.
+        if (l.picture < 0) continue; // an unused layer
         if (const eng::Picture* p = game().pictures().by_number(l.picture)) {
             double w = p->width * std::abs(l.xscale), h = p->height * std::abs(l.yscale);
             if (l.htiled && w >= 1) l.x = std::fmod(l.x, w);
