@@ -17,31 +17,8 @@ void channels(eng::Colour c, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) 
     b = std::uint8_t(std::lround(x.b * 255));
 }
 
-Rgba mix(Rgba a, Rgba b, double t) {
-    float u = float(std::clamp(t, 0.0, 1.0));
-    return Rgba{a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u,
-                a.a + (b.a - a.a) * u};
-}
-
-Rgba shade(Rgba c, double f) {
-    if (f <= 1) return Rgba{c.r * float(f), c.g * float(f), c.b * float(f), c.a};
-    return mix(c, Rgba{1, 1, 1, c.a}, f - 1);
-}
-
 Image::Image(int width, int height)
     : w(std::max(0, width)), h(std::max(0, height)), px(std::size_t(w) * std::size_t(h) * 4, 0.f) {}
-
-void Image::blend(int x, int y, Rgba c, float cover) {
-    if (x < 0 || y < 0 || x >= w || y >= h) return;
-    float a = std::clamp(c.a * cover, 0.f, 1.f);
-    if (a <= 0) return;
-    float* d = at(x, y);
-    float k = 1 - a;
-    d[0] = c.r * a + d[0] * k;
-    d[1] = c.g * a + d[1] * k;
-    d[2] = c.b * a + d[2] * k;
-    d[3] = a + d[3] * k;
-}
 
 void Image::over(int x, int y, const float* s, float opacity) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
@@ -57,16 +34,25 @@ void Image::over(int x, int y, const float* s, float opacity) {
 
 std::vector<std::uint8_t> Image::to_rgba8() const {
     std::vector<std::uint8_t> out(std::size_t(w) * std::size_t(h) * 4);
-    for (std::size_t i = 0; i < std::size_t(w) * std::size_t(h); ++i) {
+    // Rounds v (0 to 255, or not a number) to the nearest whole number, halves
+    // away from zero, as lround does but without its call per channel: v + 0.5
+    // is exact in double for any float of this range, so dropping the fraction
+    // rounds as lround would. Not a number gives 0, as lround's value would.
+    auto round8 = [](float v) {
+        return v >= 0 ? std::uint8_t(unsigned(double(v) + 0.5)) : std::uint8_t(0);
+    };
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    for (std::size_t i = 0; i < n; ++i) {
         const float* p = &px[i * 4];
         float a = std::clamp(p[3], 0.f, 1.f);
-        auto ch = [a](float v) {
-            return std::uint8_t(std::lround(std::clamp(a > 0 ? v / a : 0.f, 0.f, 1.f) * 255));
+        auto ch = [a, round8](float v) {
+            return round8(std::clamp(a > 0 ? v / a : 0.f, 0.f, 1.f) * 255);
         };
-        out[i * 4 + 0] = ch(p[0]);
-        out[i * 4 + 1] = ch(p[1]);
-        out[i * 4 + 2] = ch(p[2]);
-        out[i * 4 + 3] = std::uint8_t(std::lround(a * 255));
+        std::uint8_t* o = &out[i * 4];
+        o[0] = ch(p[0]);
+        o[1] = ch(p[1]);
+        o[2] = ch(p[2]);
+        o[3] = round8(a * 255);
     }
     return out;
 }

@@ -180,6 +180,62 @@ double fbm(double x, double y, std::uint32_t seed, int period = 0, int octaves =
     return sum / norm;
 }
 
+// fbm along one row (y fixed) for x taken in rising order: the same values as
+// fbm, but each cell's corner hashes are worked out once per cell rather than
+// once per pixel (a whole-scene backdrop asks for a value at every pixel).
+class FbmRow {
+  public:
+    FbmRow(double y, std::uint32_t seed, int period, int octaves) {
+        for (int o = 0; o < octaves && o < max_octaves; ++o) {
+            Octave& k = oct_[std::size_t(o)];
+            k.seed = seed + std::uint32_t(o) * 17u;
+            k.period = period;
+            k.yi = int(std::floor(y));
+            const double fy = y - k.yi;
+            k.v = fy * fy * (3 - 2 * fy);
+            y *= 2;
+            period *= 2;
+            ++count_;
+        }
+    }
+    double at(double x) {
+        double sum = 0, amp = 0.5, norm = 0;
+        for (int o = 0; o < count_; ++o) {
+            Octave& k = oct_[std::size_t(o)];
+            const int xi = int(std::floor(x));
+            if (!k.known || xi != k.xi) {
+                const int period = k.period;
+                auto wrap = [period](int v) {
+                    return period > 0 ? ((v % period) + period) % period : v;
+                };
+                k.known = true;
+                k.xi = xi;
+                k.a = hash01(wrap(xi), k.yi, k.seed);
+                k.b = hash01(wrap(xi + 1), k.yi, k.seed);
+                k.c = hash01(wrap(xi), k.yi + 1, k.seed);
+                k.d = hash01(wrap(xi + 1), k.yi + 1, k.seed);
+            }
+            const double fx = x - xi, u = fx * fx * (3 - 2 * fx), v = k.v;
+            sum += amp * ((k.a + (k.b - k.a) * u) * (1 - v) + (k.c + (k.d - k.c) * u) * v);
+            norm += amp;
+            amp *= 0.5;
+            x *= 2;
+        }
+        return sum / norm;
+    }
+
+  private:
+    static constexpr int max_octaves = 8;
+    struct Octave {
+        std::uint32_t seed = 0;
+        int period = 0, yi = 0, xi = 0;
+        bool known = false;
+        double v = 0, a = 0, b = 0, c = 0, d = 0;
+    };
+    std::array<Octave, max_octaves> oct_{};
+    int count_ = 0;
+};
+
 // ---------------------------------------------------------------- painters
 
 struct Geo {
@@ -684,14 +740,15 @@ void p_backdrop(Image& img, const Options& o) {
     };
     if (layer == 0) {
         // The whole scene in one picture: sky, a glow and distant country.
-        for (int y = 0; y < H; ++y)
+        for (int y = 0; y < H; ++y) {
+            const double t = (y + 0.5) / H;
+            const Rgba row = mix(sky, skyb, smooth(0, 0.75, t));
+            FbmRow noise(y / 40.0, seed, std::max(1, W / 60), 3);
             for (int x = 0; x < W; ++x) {
-                double t = (y + 0.5) / H;
-                Rgba c = mix(sky, skyb, smooth(0, 0.75, t));
-                double n = fbm(x / 60.0, y / 40.0, seed, std::max(1, W / 60), 3);
-                c = shade(c, 0.92 + 0.12 * n);
-                img.blend(x, y, c, 1);
+                const double n = noise.at(x / 60.0);
+                img.blend(x, y, shade(row, 0.92 + 0.12 * n), 1);
             }
+        }
         Options g;
         g.values = {{"r", std::to_string(W * 0.8)},
                     {"dy", std::to_string(-H * 0.12)},
@@ -703,7 +760,9 @@ void p_backdrop(Image& img, const Options& o) {
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     double u = (x + y * 0.45) / W;
-                    double band = std::pow(std::max(0.0, std::sin(u * 2 * M_PI * 2.0 + 0.7)), 8);
+                    const double wave = std::max(0.0, std::sin(u * 2 * M_PI * 2.0 + 0.7));
+                    if (wave <= 0) continue; // between shafts: nothing is laid on
+                    double band = std::pow(wave, 8);
                     double fade = (1 - double(y) / H) * 0.22;
                     img.blend(x, y, rgba(p.light), float(band * fade));
                 }

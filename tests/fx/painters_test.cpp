@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "fx/frame_art.h"
 #include "fx/painters.h"
@@ -141,4 +144,44 @@ TEST(Painters, EffectShapesDrawWhereTheySay) {
     }
     EXPECT_GT(below, 20.f);
     EXPECT_LT(above, 1.f);
+}
+
+// Pictures become 8-bit colour by rounding each channel to the nearest level,
+// halves upwards; values just short of a half, out of range or not a number
+// must land where lround would put them.
+TEST(FrameArt, EightBitColourRoundsToTheNearestLevel) {
+    const float nan = std::nanf("");
+    struct Case {
+        float r, a; // premultiplied red and coverage
+    } cases[] = {
+        {0.f, 0.f},
+        {0.5f / 255, 1.f},                         // exactly half a level
+        {std::nextafter(0.5f / 255, 0.f), 1.f},    // just short of half a level
+        {254.5f / 255, 1.f},                       // the last half
+        {std::nextafter(254.5f / 255, 0.f), 1.f},  // just short of it
+        {0.25f, 0.5f},                             // straight colour from premultiplied
+        {0.3f, std::nextafter(128.5f / 255, 1.f)}, // coverage just past a half
+        {2.f, 1.f},                                // brighter than white
+        {-0.2f, 1.f},                              // below black
+        {0.5f, 1.7f},                              // coverage above one
+        {0.5f, -0.3f},                             // coverage below zero
+        {nan, 1.f},
+        {0.5f, nan},
+    };
+    for (const Case& c : cases) {
+        fx::Image img(1, 1);
+        float* p = img.at(0, 0);
+        p[0] = p[1] = p[2] = c.r;
+        p[3] = c.a;
+        const std::vector<std::uint8_t> out = img.to_rgba8();
+        ASSERT_EQ(out.size(), 4u);
+        const float a = std::clamp(c.a, 0.f, 1.f);
+        auto expect = [](float v) { return std::uint8_t(std::lround(v)); };
+        // Not a number reads as nothing at all.
+        const std::uint8_t want =
+            std::isnan(c.r) ? 0 : expect(std::clamp(a > 0 ? c.r / a : 0.f, 0.f, 1.f) * 255);
+        EXPECT_EQ(out[0], want) << c.r << " over " << c.a;
+        EXPECT_EQ(out[2], want) << c.r << " over " << c.a;
+        EXPECT_EQ(out[3], std::isnan(c.a) ? 0 : expect(a * 255)) << c.r << " over " << c.a;
+    }
 }

@@ -161,3 +161,48 @@ TEST_F(SoftwareShortcuts, ManyTextsKeepTheKeptCopiesWithinTheirBudget) {
     EXPECT_LE(o.canvas().stretched_bytes(), sdl::Canvas::stretch_budget);
     EXPECT_LE(o.canvas().cached_texts(), sdl::Canvas::text_cache_limit);
 }
+
+// Pictures painted side by side on threads, with the frame's draws held back
+// until they are ready, against pictures painted in turn as they are drawn:
+// every draw in between (fills, lines, texts, parts, emoji art painted on the
+// drawing thread) must land in the same order, so every pixel must match, on
+// the frame that paints them and on the ones after.
+TEST_F(SoftwareShortcuts, PicturesPaintedOnThreadsDrawTheSameFrames) {
+    const char* layers[] = {"spr_bg1_0", "spr_bg1_1", "spr_bg1_2", "spr_bg1_3", "spr_bg1_4"};
+    const eng::Picture& play = pic("spr_play");
+    const eng::Picture& social = pic("spr_social");
+    auto draw = [&](sdl::Canvas& c, int n) {
+        c.rect(0, 0, 960, 1280, eng::c_black, eng::c_black, eng::c_black, eng::c_black, 1, false);
+        for (const char* l : layers) c.picture(pic(l), 0, -n * 0.5, 0, 2, 2, 0, eng::c_white, 1);
+        c.line(0, 640, 960, 700, 3, eng::c_red, 0.5);
+        c.text(480, 300, "Deckwood", "fnt_title", eng::HAlign::centre, eng::VAlign::middle, 2, 2, 0,
+               eng::make_colour_rgb(255, 226, 140), 1);
+        for (int f = 0; f < 3; ++f)
+            c.picture(social, f, 200 + 150 * f, 900, 1, 1, 0, eng::c_white, 1);
+        c.picture_part(play, 0, 10, 10, 200, 80, 300, 1000, 1, 1, eng::c_white, 0.9);
+        c.circle(480, 1100, 40, eng::c_white, 0.7, false);
+        c.text_outlined(480, 420, "A card crawl", "fnt_buttons", eng::HAlign::centre,
+                        eng::VAlign::middle, 1.2, 1.2, 0, eng::c_white, 1, 2, eng::c_black, 8);
+        c.picture(play, 0, 480, 1180, 1, 1, 0, eng::c_white, 1);
+    };
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "with the software shortcuts" : "plain");
+        sdl::Offscreen in_turn(fonts, shown_w, shown_h), threads(fonts, shown_w, shown_h);
+        in_turn.canvas().keep_stretched(kept);
+        threads.canvas().keep_stretched(kept);
+        threads.canvas().paint_in_parallel(3);
+        for (int n = 0; n < 3; ++n) {
+            for (sdl::Offscreen* o : {&in_turn, &threads}) {
+                o->canvas().begin_frame(eng::make_colour_rgb(30, 60, 40));
+                draw(o->canvas(), n);
+                o->canvas().end_frame();
+            }
+            int differing = 0;
+            for (int y = 0; y < shown_h; ++y)
+                for (int x = 0; x < shown_w; ++x)
+                    differing += in_turn.pixel(x, y) != threads.pixel(x, y);
+            EXPECT_EQ(differing, 0) << "frame " << n;
+            EXPECT_EQ(threads.canvas().cached_pictures(), in_turn.canvas().cached_pictures());
+        }
+    }
+}

@@ -110,7 +110,10 @@ Audio::Audio(std::vector<std::string> only)
         device_error_ = SDL_GetError();
     } else if (Mix_OpenAudio(fx::sample_rate, AUDIO_S16SYS, 2, 1024) != 0) {
         device_error_ = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's sound system stays up until the game closes: closing it waits
+        // for its device watcher to wake (a tenth of a second with ALSA),
+        // which would hold up the first frame.
+        audio_up_ = true;
     } else {
         open_ = true;
         Mix_AllocateChannels(32);
@@ -127,6 +130,8 @@ Audio::~Audio() {
         for (auto& [n, s] : sounds_)
             for (auto& [k, c] : s.chunks) Mix_FreeChunk(c);
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else if (audio_up_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }

@@ -76,6 +76,7 @@ class Audio : public eng::Audio {
     void render_all();
 
     bool open_ = false;
+    bool audio_up_ = false; // SDL's sound system is up though no device opened
     std::string device_error_;
     double master_ = 1;
     std::vector<std::string> names_; // what the worker renders

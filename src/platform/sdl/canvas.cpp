@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <list>
+#include <mutex>
+#include <thread>
 
 #include "engine/picture.h"
 #include "fx/frame_art.h"
@@ -37,10 +41,69 @@ void evict_over_budget(std::list<Entry>& lru, Index& index, std::size_t& bytes,
 
 } // namespace
 
+// Threads that paint frames, first come first served. The drawing thread
+// lends a hand while it waits for them.
+class Canvas::PaintPool {
+  public:
+    explicit PaintPool(int threads) {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+    }
+    ~PaintPool() {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            quit_ = true;
+        }
+        cv_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    std::future<Painted> submit(std::function<Painted()> fn) {
+        std::packaged_task<Painted()> task(std::move(fn));
+        std::future<Painted> f = task.get_future();
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            queue_.push_back(std::move(task));
+        }
+        cv_.notify_one();
+        return f;
+    }
+    // Paints on the calling thread what no painting thread has taken yet.
+    void help() {
+        while (auto task = take(false)) (*task)();
+    }
+
+  private:
+    std::unique_ptr<std::packaged_task<Painted()>> take(bool wait) {
+        std::unique_lock<std::mutex> lock(mu_);
+        if (wait) cv_.wait(lock, [this] { return quit_ || !queue_.empty(); });
+        if (queue_.empty()) return nullptr;
+        auto task = std::make_unique<std::packaged_task<Painted()>>(std::move(queue_.front()));
+        queue_.pop_front();
+        return task;
+    }
+    void run() {
+        // Whatever is queued is painted before the threads stop.
+        while (auto task = take(true)) (*task)();
+    }
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::deque<std::packaged_task<Painted()>> queue_;
+    bool quit_ = false;
+    std::vector<std::thread> threads_;
+};
+
 Canvas::Canvas(SDL_Renderer* r, std::shared_ptr<Fonts> fonts) : r_(r), fonts_(std::move(fonts)) {}
 
 Canvas::~Canvas() {
+    flush_held();
+    pool_.reset();
     drop_textures();
+}
+
+void Canvas::paint_in_parallel(int threads) {
+    flush_held();
+    pool_.reset();
+    painting_.clear();
+    if (threads > 0) pool_ = std::make_unique<PaintPool>(threads);
 }
 
 void Canvas::drop_textures() {
@@ -93,6 +156,7 @@ void Canvas::drop_stretched() {
     stretch_lru_.clear();
     stretch_.clear();
     stretch_asked_.clear();
+    stretched_textures_.clear();
     stretch_bytes_ = 0;
 }
 
@@ -108,6 +172,7 @@ void Canvas::forget_stretched(SDL_Texture* t) {
         it = stretch_lru_.erase(it);
     }
     std::erase_if(stretch_asked_, [t](const auto& a) { return a.first.tex == t; });
+    stretched_textures_.erase(t);
 }
 
 SDL_Texture* Canvas::stretched_copy(SDL_Texture* t, int w, int h, std::vector<std::uint32_t>* px) {
@@ -158,10 +223,16 @@ SDL_Texture* Canvas::stretched(SDL_Texture* t, int w, int h) {
     }
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     // Only what is asked for again is kept: a size seen once (a card growing
-    // as it pops in) is drawn the ordinary way.
+    // as it pops in) is drawn the ordinary way. A picture covering much of
+    // the canvas (a backdrop layer), though, is kept from its first draw at
+    // its first size: making the copy and laying it on costs less than one
+    // ordinary draw at that size, so the first frame of a screen gains.
     if (bytes > stretch_budget / 4) return nullptr;
     if (stretch_asked_.size() > 4096) stretch_asked_.clear();
-    if (++stretch_asked_[key] < 2) return nullptr;
+    const bool large = std::size_t(w) * std::size_t(h) * 4 >=
+                       std::size_t(std::max(0, area_.w)) * std::size_t(std::max(0, area_.h));
+    const bool first_size = stretched_textures_.insert(t).second;
+    if (++stretch_asked_[key] < 2 && !(large && first_size)) return nullptr;
     stretch_asked_.erase(key);
     SDL_Texture* s = stretched_copy(t, w, h, nullptr);
     if (!s) return nullptr;
@@ -231,32 +302,87 @@ bool Canvas::covers_canvas(const float* xs, const float* ys) const {
 }
 
 void Canvas::end_frame() {
+    flush_held();
     SDL_RenderSetClipRect(r_, nullptr);
 }
 
+std::string Canvas::frame_key(const eng::Picture& pic, int frame) {
+    return pic.name + '\x1f' + std::to_string(frame);
+}
+
+Canvas::Painted Canvas::paint_frame(const std::string& desc, double pic_w, double pic_h, int level,
+                                    Fonts* glyphs) {
+    // A picture larger than any texture could hold is left blank rather than painted.
+    const double limit = 4096;
+    bool fits = pic_w >= 1 && pic_h >= 1 && pic_w <= limit && pic_h <= limit;
+    int w = fits ? int(std::lround(pic_w)) : 1, h = fits ? int(std::lround(pic_h)) : 1;
+    fx::Image img = fx::compose_frame(fits ? desc : std::string(), w, h, glyphs);
+    for (int i = 0; i < level && img.w > 8 && img.h > 8; ++i) img = fx::halve(img);
+    return Painted{img.to_rgba8(), img.w, img.h};
+}
+
+bool Canvas::hold_for(const eng::Picture& pic, int frame) {
+    if (!pool_ || replaying_) return false;
+    std::string key = frame_key(pic, frame);
+    if (pictures_.count(key) || painting_.count(key)) return holding_;
+    const std::string desc =
+        frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
+    bool glyphs = false;
+    for (const fx::Layer& l : fx::parse_frame(desc))
+        glyphs |= l.kind == "emoji" || l.kind == "text";
+    if (glyphs) {
+        // Painted here, at once when nothing is held back yet.
+        if (holding_) held_glyph_frames_.emplace_back(&pic, frame);
+        return holding_;
+    }
+    const double w = pic.width, h = pic.height;
+    const int level = level_;
+    painting_.emplace(std::move(key), pool_->submit([desc, w, h, level] {
+        return paint_frame(desc, w, h, level, nullptr);
+    }));
+    holding_ = true;
+    return true;
+}
+
+void Canvas::flush_held() {
+    if (!holding_) return;
+    holding_ = false;
+    // This thread paints the frames with letters, and then whatever frames
+    // are still waiting for a painting thread, before making the draws.
+    for (const auto& [pic, frame] : held_glyph_frames_) frame_texture(*pic, frame);
+    held_glyph_frames_.clear();
+    if (pool_) pool_->help();
+    std::vector<std::function<void()>> held;
+    held.swap(held_);
+    replaying_ = true;
+    for (auto& draw : held) draw();
+    replaying_ = false;
+}
+
 const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
-    std::string key = pic.name + '\x1f' + std::to_string(frame);
+    std::string key = frame_key(pic, frame);
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it->second;
     Tex t;
-    std::string desc =
-        frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
-    // A picture larger than any texture could hold is left blank rather than painted.
-    const double limit = 4096;
-    bool fits = pic.width >= 1 && pic.height >= 1 && pic.width <= limit && pic.height <= limit;
-    int w = fits ? int(std::lround(pic.width)) : 1, h = fits ? int(std::lround(pic.height)) : 1;
-    fx::Image img = fx::compose_frame(fits ? desc : std::string(), w, h, fonts_.get());
-    for (int i = 0; i < level_ && img.w > 8 && img.h > 8; ++i) img = fx::halve(img);
-    std::vector<std::uint8_t> px = img.to_rgba8();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.w, img.h, 32, img.w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    Painted painted;
+    if (auto job = painting_.find(key); job != painting_.end()) {
+        painted = job->second.get();
+        painting_.erase(job);
+    } else {
+        const std::string desc =
+            frame >= 0 && frame < int(pic.frames.size()) ? pic.frames[std::size_t(frame)] : "";
+        painted = paint_frame(desc, pic.width, pic.height, level_, fonts_.get());
+    }
+    std::vector<std::uint8_t>& px = painted.px;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), painted.w, painted.h, 32,
+                                                        painted.w * 4, SDL_PIXELFORMAT_RGBA32);
     if (s) {
         t.tex = SDL_CreateTextureFromSurface(r_, s);
         SDL_FreeSurface(s);
     }
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    t.w = img.w;
-    t.h = img.h;
+    t.w = painted.w;
+    t.h = painted.h;
     // A frame without a see-through pixel (backdrops, panels) can be drawn
     // without blending when drawn opaque: the same pixels, and far cheaper on
     // a software OpenGL driver.
@@ -267,6 +393,17 @@ const Canvas::Tex& Canvas::frame_texture(const eng::Picture& pic, int frame) {
 
 void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, double xscale,
                      double yscale, double angle, eng::Colour tint, double alpha) {
+    if (hold_for(pic, frame)) {
+        held_.push_back([=, this, p = &pic] {
+            picture_now(*p, frame, x, y, xscale, yscale, angle, tint, alpha);
+        });
+        return;
+    }
+    picture_now(pic, frame, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+void Canvas::picture_now(const eng::Picture& pic, int frame, double x, double y, double xscale,
+                         double yscale, double angle, eng::Colour tint, double alpha) {
     const Tex& t = frame_texture(pic, frame);
     if (!t.tex || xscale == 0 || yscale == 0) return;
     double sx = pic.width / t.w, sy = pic.height / t.h; // texture pixels to picture pixels
@@ -288,6 +425,18 @@ void Canvas::picture(const eng::Picture& pic, int frame, double x, double y, dou
 void Canvas::picture_part(const eng::Picture& pic, int frame, double left, double top, double w,
                           double h, double x, double y, double xscale, double yscale,
                           eng::Colour tint, double alpha) {
+    if (hold_for(pic, frame)) {
+        held_.push_back([=, this, p = &pic] {
+            picture_part_now(*p, frame, left, top, w, h, x, y, xscale, yscale, tint, alpha);
+        });
+        return;
+    }
+    picture_part_now(pic, frame, left, top, w, h, x, y, xscale, yscale, tint, alpha);
+}
+
+void Canvas::picture_part_now(const eng::Picture& pic, int frame, double left, double top, double w,
+                              double h, double x, double y, double xscale, double yscale,
+                              eng::Colour tint, double alpha) {
     const Tex& t = frame_texture(pic, frame);
     if (!t.tex || xscale == 0 || yscale == 0) return;
     double kx = t.w / pic.width, ky = t.h / pic.height;
@@ -336,6 +485,10 @@ void Canvas::quad(const float* xs, const float* ys, const eng::Colour* cs, doubl
 
 void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, eng::Colour c2,
                   eng::Colour c3, eng::Colour c4, double alpha, bool outline) {
+    if (holding_) {
+        held_.push_back([=, this] { rect(x1, y1, x2, y2, c1, c2, c3, c4, alpha, outline); });
+        return;
+    }
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (outline) {
@@ -367,6 +520,10 @@ void Canvas::rect(double x1, double y1, double x2, double y2, eng::Colour c1, en
 
 void Canvas::line(double x1, double y1, double x2, double y2, double width, eng::Colour c,
                   double alpha) {
+    if (holding_) {
+        held_.push_back([=, this] { line(x1, y1, x2, y2, width, c, alpha); });
+        return;
+    }
     double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
     double hw = std::max(width, 1.0 / s_) / 2;
     double nx = len > 0 ? -dy / len * hw : 0, ny = len > 0 ? dx / len * hw : hw;
@@ -378,6 +535,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, double width, eng:
 }
 
 void Canvas::circle(double x, double y, double r, eng::Colour c, double alpha, bool outline) {
+    if (holding_) {
+        held_.push_back([=, this] { circle(x, y, r, c, alpha, outline); });
+        return;
+    }
     if (r <= 0) return;
     int n = std::clamp(int(r * s_ * 0.8), 16, 96);
     std::vector<SDL_Vertex> v;
@@ -457,6 +618,18 @@ SDL_FRect Canvas::text_rect(const Tex& t, double x, double y, eng::HAlign ha, en
 void Canvas::text(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
                   eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
                   double alpha) {
+    if (holding_) {
+        held_.push_back([=, this, s = std::string(s), font = std::string(font)] {
+            text_now(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha);
+        });
+        return;
+    }
+    text_now(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha);
+}
+
+void Canvas::text_now(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
+                      eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
+                      double alpha) {
     if (s.empty() || xscale == 0 || yscale == 0) return;
     Tex* t = text_texture(s, font, ha);
     if (!t || !t->tex) return;
@@ -473,6 +646,21 @@ void Canvas::text_outlined(double x, double y, std::string_view s, std::string_v
                            eng::HAlign ha, eng::VAlign va, double xscale, double yscale,
                            double angle, eng::Colour c, double alpha, double thickness,
                            eng::Colour outline, int copies) {
+    if (holding_) {
+        held_.push_back([=, this, s = std::string(s), font = std::string(font)] {
+            text_outlined_now(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha, thickness,
+                              outline, copies);
+        });
+        return;
+    }
+    text_outlined_now(x, y, s, font, ha, va, xscale, yscale, angle, c, alpha, thickness, outline,
+                      copies);
+}
+
+void Canvas::text_outlined_now(double x, double y, std::string_view s, std::string_view font,
+                               eng::HAlign ha, eng::VAlign va, double xscale, double yscale,
+                               double angle, eng::Colour c, double alpha, double thickness,
+                               eng::Colour outline, int copies) {
     // Only a software renderer gains from putting the copies together (each
     // copy is a blended stretch there); upright, unmirrored texts only, and
     // not while fading: each faded copy adds to the outline's darkness, so

@@ -4,10 +4,14 @@
 // coordinates are mapped to the renderer's pixels by a scale and an offset
 // (the fitted area of the window). Picture frames and texts are rendered
 // once into textures and kept.
+#include <cstdint>
+#include <functional>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -66,6 +70,14 @@ class Canvas : public eng::Canvas {
     // later draw is a plain copy of the same pixels. For software renderers
     // only: a GPU stretches for free.
     void keep_stretched(bool on);
+    // Frames not painted yet are painted on this many painting threads (0,
+    // the default: each on the drawing thread when first drawn). A frame
+    // that draws one holds its draws back from there on and makes them, in
+    // order, at its end, once its pictures are painted: the first frame of a
+    // screen paints its pictures side by side instead of one after another.
+    // Frames with letters or emoji in them are painted on the drawing thread
+    // (the fonts are used there only), while the others are being painted.
+    void paint_in_parallel(int threads);
     std::size_t stretched_count() const { return stretch_.size(); }
     std::size_t stretched_bytes() const { return stretch_bytes_; }
     std::size_t outlined_count() const { return outlined_.size(); }
@@ -73,6 +85,32 @@ class Canvas : public eng::Canvas {
     static constexpr std::size_t outlined_budget = std::size_t(12) << 20;
 
   private:
+    class PaintPool;
+    struct Painted {
+        std::vector<std::uint8_t> px; // 8-bit RGBA, rows from the top
+        int w = 0, h = 0;
+    };
+    // A frame's pixels as its texture holds them (halved for the detail
+    // level); glyphs null leaves out letters and emoji.
+    static Painted paint_frame(const std::string& desc, double pic_w, double pic_h, int level,
+                               Fonts* glyphs);
+    static std::string frame_key(const eng::Picture& pic, int frame);
+    // Starts painting a frame that is not painted yet; whether the draw is to be held back.
+    bool hold_for(const eng::Picture& pic, int frame);
+    // Makes the held-back draws, in order.
+    void flush_held();
+    void picture_now(const eng::Picture& pic, int frame, double x, double y, double xscale,
+                     double yscale, double angle, eng::Colour tint, double alpha);
+    void picture_part_now(const eng::Picture& pic, int frame, double left, double top, double w,
+                          double h, double x, double y, double xscale, double yscale,
+                          eng::Colour tint, double alpha);
+    void text_now(double x, double y, std::string_view s, std::string_view font, eng::HAlign ha,
+                  eng::VAlign va, double xscale, double yscale, double angle, eng::Colour c,
+                  double alpha);
+    void text_outlined_now(double x, double y, std::string_view s, std::string_view font,
+                           eng::HAlign ha, eng::VAlign va, double xscale, double yscale,
+                           double angle, eng::Colour c, double alpha, double thickness,
+                           eng::Colour outline, int copies);
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -143,6 +181,8 @@ class Canvas : public eng::Canvas {
     std::unordered_map<StretchKey, std::list<Stretched>::iterator, StretchHash> stretch_;
     // Sizes asked for once so far; cleared now and then so that it stays small.
     std::unordered_map<StretchKey, int, StretchHash> stretch_asked_;
+    // Textures asked for stretched at some size already.
+    std::unordered_set<SDL_Texture*> stretched_textures_;
     std::size_t stretch_bytes_ = 0;
     // Outlined texts put together (outline and text in their colours, one
     // texture), most recently used first, keyed by text, font, size, where
@@ -157,6 +197,14 @@ class Canvas : public eng::Canvas {
     std::unordered_map<std::string, int> outlined_asked_;
     std::size_t outlined_bytes_ = 0;
     double stretch_scale_ = 1;
+
+    // Painting on threads: frames being painted, by key; frames with letters
+    // to paint on this thread before the held draws are made; the held draws.
+    std::unordered_map<std::string, std::future<Painted>> painting_;
+    std::vector<std::pair<const eng::Picture*, int>> held_glyph_frames_;
+    std::vector<std::function<void()>> held_;
+    bool holding_ = false, replaying_ = false;
+    std::unique_ptr<PaintPool> pool_; // last: its threads stop first
 };
 
 } // namespace sdl

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace sdl {
 
@@ -253,6 +254,10 @@ Window::Window(const std::string& title, const std::string& data_dir) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         canvas_->keep_stretched(true);
+    // New pictures (a whole screen's at its first frame) are painted side by
+    // side; a few threads are enough, the drawing thread helps as well.
+    const unsigned cores = std::thread::hardware_concurrency();
+    canvas_->paint_in_parallel(int(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u)));
     update_area();
     // Until the game fits itself, the surface is the canvas shown whole.
     device_.fit_canvas(960, 1280, device_.area_w, device_.area_h, true);
