@@ -69,8 +69,10 @@ void card_stats(Game& g, CardData& self) {
     // While the tutorial runs, creatures, traps and poison cards hit at the
     // share of their strength that [general] of cardsdeck.ini gives, so a
     // newcomer following the hints learns the board before it can kill them.
-    const bool hurts =
-        self.effect == "creature" || self.effect == "none" || self.effect == "poison";
+    // A mimic fights like a creature and looks like a bag of gold, the very
+    // card the hints say helps: it is tamed the same way.
+    const bool hurts = self.effect == "creature" || self.effect == "mimic" ||
+                       self.effect == "none" || self.effect == "poison";
     if (hurts && g.gs.tutorial < 35) {
         const double pct =
             g.data_ini("cardsdeck.ini")
