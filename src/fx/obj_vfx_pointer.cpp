@@ -4,7 +4,9 @@
 
 void obj_vfx_pointer::create() {
     picture = engine().pictures().number("spr_pointer");
-    depth = -60;
+    // Over the skill and item bars (-1200), whose buttons it points at, and
+    // under the flying pickups and help messages.
+    depth = -1250;
 }
 
 void obj_vfx_pointer::step() {

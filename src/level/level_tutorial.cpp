@@ -94,7 +94,10 @@ namespace {
 
 // What a release next to the hero does at a step of the tutorial that it
 // moves on: clear the pulses first, heal the hero, point at what the next
-// step talks about.
+// step talks about. The second level's neighbour pulses go with the tap
+// that takes their lesson: only three of the four neighbours carry one, and
+// a tap on the fourth would leave them glowing on cards the hero has moved
+// away from.
 struct TapLesson {
     int step;
     bool clears;
@@ -126,7 +129,7 @@ constexpr TapLesson tap_lessons[] = {
     {8, true, false, nullptr},          {10, true, true, point_at_pile},
     {11, false, false, nullptr},        {12, true, false, mark_bad_count},
     {13, true, false, mark_good_count}, {14, true, false, mark_quota_cyan},
-    {15, true, true, pulse_on_pile},    {20, false, false, mark_mana},
+    {15, true, true, pulse_on_pile},    {20, true, false, mark_mana},
     {24, false, false, nullptr},        {27, false, false, nullptr},
     {28, false, false, nullptr},        {29, false, false, nullptr},
     {30, false, false, nullptr},        {32, true, false, nullptr},

@@ -200,3 +200,29 @@ TEST_F(Level, SkillLessonFitsTheHero) {
         EXPECT_EQ(s().tutorial, k.after_tap) << k.hero << " " << k.step;
     }
 }
+
+// The second level's lesson pulses three of the hero's four neighbours. A tap
+// on the fourth takes the lesson just the same, and the pulses must go with
+// it: left behind they glow on cards the hero has moved away from while the
+// next hint talks of mana.
+TEST_F(Level, NeighbourPulsesGoWithTheTapThatTakesTheLesson) {
+    play("tutoneighbours", [](GameState& st) { st.tutorial = 17; });
+    r->frames(2);
+    ASSERT_EQ(s().tutorial, 20);
+    obj_card* bare = nullptr;
+    const double neighbours[][2] = {{256, 608}, {704, 608}, {480, 352}, {480, 864}};
+    for (const auto& at : neighbours) {
+        obj_card* c = card_at(at[0], at[1]);
+        bool pulsed = false;
+        for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
+            pulsed |= c && std::abs(p->x - c->x) < 1 && std::abs(p->y - c->y) < 1;
+        if (c && !pulsed) bare = c;
+    }
+    ASSERT_NE(bare, nullptr) << "one neighbour has no pulse";
+    r->tap(bare->x, bare->y);
+    EXPECT_EQ(s().tutorial, 21);
+    r->frames(60);
+    for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
+        EXPECT_GT(p->y, 900) << "a pulse left on the board at " << p->x << "," << p->y;
+    EXPECT_EQ(g().count<obj_vfx_clickme>(), 1) << "only the mana caption is marked";
+}

@@ -1,7 +1,10 @@
 // Skill buttons and the eighteen skills, played on a real level board.
+#include "fx/obj_vfx_pointer.h"
 #include "level/moves_fixture.h"
 #include "skill_fixture.h"
 #include "skills/card_skills.h"
+#include "skills/obj_items.h"
+#include "skills/obj_skills.h"
 
 using namespace skilltest;
 
@@ -511,6 +514,24 @@ TEST(SkillTutorial, EveryHerosFirstSkillMovesItOn) {
         EXPECT_EQ(b.s().tutorial, 24) << c.hero;
         EXPECT_EQ(b.s().skill, 0) << c.hero;
     }
+}
+
+// The hand of "arm a skill" is drawn over the skill bar, not hidden behind
+// the button it points at.
+TEST(SkillTutorial, TheHandOnTheFirstSkillIsDrawnOverIt) {
+    Board b("tuto_hand");
+    b.open("spr_assasin");
+    b.lay(right_x, hy, "creature", 30);
+    b.s().tutorial = 21;
+    b.s().mana = 15;
+    b.r.frames(2);
+    ASSERT_EQ(b.s().tutorial, 22);
+    obj_vfx_pointer* hand = b.g().first<obj_vfx_pointer>();
+    ASSERT_NE(hand, nullptr);
+    for (obj_skills* k : b.g().all<obj_skills>())
+        EXPECT_LT(hand->depth, k->depth) << "skill " << k->pos << " covers the hand";
+    for (obj_items* i : b.g().all<obj_items>())
+        EXPECT_LT(hand->depth, i->depth) << "the item bar covers the hand";
 }
 
 // The master's first skill takes a weapon: its lesson waits for one, and a
