@@ -185,13 +185,14 @@ void tutorial_mark_neighbours(Game& g) {
 
 void tutorial_hero_at_rest(Game& g, obj_player& h) {
     // The steps the hero's coming to rest moves on, and the pulse each puts
-    // on the hero: on its health value, or on the whole card.
+    // on the hero: a ring round its health value (the value's own disc is
+    // dark and would take no colour), or on the whole card.
     static const struct {
         int step;
         const char* picture;
         double dx, dy, colour, depth;
-    } lessons[] = {{6, "spr_valuedisc", -66, -84, 65535, -5},
-                   {9, "spr_valuedisc", -66, -84, 255, -5},
+    } lessons[] = {{6, "spr_tutoring", -66, -84, 65535, -5},
+                   {9, "spr_tutoring", -66, -84, 255, -5},
                    {25, "spr_cardface", 0, 0, 65535, behind_board}};
     GameState& s = g.gs;
     for (const auto& l : lessons)

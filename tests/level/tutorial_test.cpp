@@ -7,6 +7,8 @@
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "level/obj_tutocap.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/offscreen.h"
 
 using level_test::Level;
 
@@ -225,4 +227,37 @@ TEST_F(Level, NeighbourPulsesGoWithTheTapThatTakesTheLesson) {
     for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
         EXPECT_GT(p->y, 900) << "a pulse left on the board at " << p->x << "," << p->y;
     EXPECT_EQ(g().count<obj_vfx_clickme>(), 1) << "only the mana caption is marked";
+}
+
+// "Killing a creature costs health" and "health 0 loses the run" pulse on the
+// hero's health value in yellow and in red: the pulse must show that colour
+// on the screen, not a dark shadow of the value's own disc.
+TEST_F(Level, TheHealthPulseShowsItsColour) {
+    struct Case {
+        double from;
+        bool yellow; // else red
+    } cases[] = {{6, true}, {9, false}};
+    for (const Case& k : cases) {
+        play("tutohealthpulse", [&](GameState& st) { st.tutorial = k.from; });
+        auto fonts = sdl::shared_fonts(g().data_dir());
+        if (!fonts->have_text() || !fonts->have_emoji())
+            GTEST_SKIP() << "the game's fonts are not installed";
+        ASSERT_EQ(s().tutorial, k.from + 1);
+        obj_vfx_clickme* p = g().first<obj_vfx_clickme>();
+        ASSERT_NE(p, nullptr);
+        run("screenshot " + dirs.back() + "/pulse.png");
+        sdl::Offscreen* off = sdl::shared_offscreen(g().data_dir());
+        // Points on the ring round the value's disc, as the pulse starts to grow.
+        const int at[][2] = {{29, 0}, {-29, 0}, {0, 29}};
+        for (const auto& d : at) {
+            const unsigned v = off->pixel(int(p->x) + d[0], int(p->y) + d[1]);
+            const unsigned red = v >> 16 & 255, green = v >> 8 & 255, blue = v & 255;
+            EXPECT_GE(red, 200u) << "step " << k.from + 1 << std::hex << ": " << v;
+            EXPECT_LE(blue, 80u) << "step " << k.from + 1 << std::hex << ": " << v;
+            if (k.yellow)
+                EXPECT_GE(green, 200u) << "step " << k.from + 1 << std::hex << ": " << v;
+            else
+                EXPECT_LE(green, 80u) << "step " << k.from + 1 << std::hex << ": " << v;
+        }
+    }
 }
