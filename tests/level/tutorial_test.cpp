@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "fx/frame_art.h"
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "level/obj_tutocap.h"
+#include "screens/obj_helpmsj.h"
 
 using level_test::Level;
 
@@ -199,4 +201,42 @@ TEST_F(Level, SkillLessonFitsTheHero) {
         r->tap(704, 608);
         EXPECT_EQ(s().tutorial, k.after_tap) << k.hero << " " << k.step;
     }
+}
+
+// The pulses on the hero's health value (what a fight costs, then that 0
+// loses the run) are tinted by multiplying their picture: drawn from a dark
+// picture they showed no colour and only dimmed the value. Their picture is
+// light, and they sit on the value.
+TEST_F(Level, HealthPulsesShowTheirColourOnTheValue) {
+    for (double step : {6.0, 9.0}) {
+        play("tutohealthpulse", [step](GameState& st) { st.tutorial = step; });
+        r->frames(2);
+        ASSERT_EQ(s().tutorial, step + 1);
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        ASSERT_EQ(pulses.size(), 1u) << step;
+        EXPECT_NEAR(pulses[0]->x, hero().x - 66, 1) << step;
+        EXPECT_NEAR(pulses[0]->y, hero().y - 84, 1) << step;
+        const eng::Picture* p = g().pictures().by_number(pulses[0]->picture);
+        ASSERT_TRUE(p && !p->frames.empty()) << step;
+        fx::Image img = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
+        float lightest = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const float* c = img.at(x, y);
+                if (c[3] > 0.5f) lightest = std::max(lightest, std::min({c[0], c[1], c[2]}) / c[3]);
+            }
+        EXPECT_GT(lightest, 0.8f) << "step " << step << ": " << p->name << " is too dark to tint";
+    }
+}
+
+// The items stay out of reach until the first level's lessons are done: the
+// one-time hint to heal with them waits until they can be used.
+TEST_F(Level, ItemsHintWaitsUntilTheItemsCanBeUsed) {
+    play("tutoitemshint", [](GameState& st) { st.tutorial = 13; });
+    s().life = 7;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 0) << "items cannot be used at step 13";
+    s().tutorial = 16;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 1);
 }
