@@ -4,9 +4,7 @@
 
 void obj_vfx_pointer::create() {
     picture = engine().pictures().number("spr_pointer");
-    // Over the skill and item bars (-1200), whose buttons it points at, and
-    // under the flying pickups and help messages.
-    depth = -1250;
+    depth = -60;
 }
 
 void obj_vfx_pointer::step() {

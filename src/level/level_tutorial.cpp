@@ -69,17 +69,23 @@ void tutorial_clear(Game& g) {
 void tutorial_force_card(Game& g, obj_card& c) {
     GameState& s = g.gs;
     obj_player* h = level_hero(g);
-    if (!h || !board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
+    if (!h) return;
     const double t = s.tutorial;
+    // The master's first skill takes a weapon wherever it lies: while the
+    // skill lesson waits and none is on the board, the next card dealt
+    // anywhere is one. (A card dealt during play leaves from the pile, out
+    // of the hero's reach, so this one cannot wait for a card next to him.)
+    if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
+        c.card = double(g.random().choose({81, 82}));
+        card_stats(g, c);
+        c.color = 12632256;
+        return;
+    }
+    if (!board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
     if (t == 1 || t == 17 || t == 22) {
         c.card = 45;
         card_stats(g, c);
         c.color = 255;
-    } else if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
-        // The master's first skill takes a weapon: the skill lesson brings one.
-        c.card = double(g.random().choose({81, 82}));
-        card_stats(g, c);
-        c.color = 12632256;
     } else if (t == 32 && c.x == h->x) {
         c.card = double(g.random().choose({81, 82}));
         card_stats(g, c);

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "fx/frame_art.h"
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "level/obj_tutocap.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/offscreen.h"
+#include "screens/obj_helpmsj.h"
 
 using level_test::Level;
 
@@ -229,35 +229,40 @@ TEST_F(Level, NeighbourPulsesGoWithTheTapThatTakesTheLesson) {
     EXPECT_EQ(g().count<obj_vfx_clickme>(), 1) << "only the mana caption is marked";
 }
 
-// "Killing a creature costs health" and "health 0 loses the run" pulse on the
-// hero's health value in yellow and in red: the pulse must show that colour
-// on the screen, not a dark shadow of the value's own disc.
-TEST_F(Level, TheHealthPulseShowsItsColour) {
-    struct Case {
-        double from;
-        bool yellow; // else red
-    } cases[] = {{6, true}, {9, false}};
-    for (const Case& k : cases) {
-        play("tutohealthpulse", [&](GameState& st) { st.tutorial = k.from; });
-        auto fonts = sdl::shared_fonts(g().data_dir());
-        if (!fonts->have_text() || !fonts->have_emoji())
-            GTEST_SKIP() << "the game's fonts are not installed";
-        ASSERT_EQ(s().tutorial, k.from + 1);
-        obj_vfx_clickme* p = g().first<obj_vfx_clickme>();
-        ASSERT_NE(p, nullptr);
-        run("screenshot " + dirs.back() + "/pulse.png");
-        sdl::Offscreen* off = sdl::shared_offscreen(g().data_dir());
-        // Points on the ring round the value's disc, as the pulse starts to grow.
-        const int at[][2] = {{29, 0}, {-29, 0}, {0, 29}};
-        for (const auto& d : at) {
-            const unsigned v = off->pixel(int(p->x) + d[0], int(p->y) + d[1]);
-            const unsigned red = v >> 16 & 255, green = v >> 8 & 255, blue = v & 255;
-            EXPECT_GE(red, 200u) << "step " << k.from + 1 << std::hex << ": " << v;
-            EXPECT_LE(blue, 80u) << "step " << k.from + 1 << std::hex << ": " << v;
-            if (k.yellow)
-                EXPECT_GE(green, 200u) << "step " << k.from + 1 << std::hex << ": " << v;
-            else
-                EXPECT_LE(green, 80u) << "step " << k.from + 1 << std::hex << ": " << v;
-        }
+// The pulses on the hero's health value (what a fight costs, then that 0
+// loses the run) are tinted by multiplying their picture: drawn from a dark
+// picture they showed no colour and only dimmed the value. Their picture is
+// light, and they sit on the value.
+TEST_F(Level, HealthPulsesShowTheirColourOnTheValue) {
+    for (double step : {6.0, 9.0}) {
+        play("tutohealthpulse", [step](GameState& st) { st.tutorial = step; });
+        r->frames(2);
+        ASSERT_EQ(s().tutorial, step + 1);
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        ASSERT_EQ(pulses.size(), 1u) << step;
+        EXPECT_NEAR(pulses[0]->x, hero().x - 66, 1) << step;
+        EXPECT_NEAR(pulses[0]->y, hero().y - 84, 1) << step;
+        const eng::Picture* p = g().pictures().by_number(pulses[0]->picture);
+        ASSERT_TRUE(p && !p->frames.empty()) << step;
+        fx::Image img = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
+        float lightest = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const float* c = img.at(x, y);
+                if (c[3] > 0.5f) lightest = std::max(lightest, std::min({c[0], c[1], c[2]}) / c[3]);
+            }
+        EXPECT_GT(lightest, 0.8f) << "step " << step << ": " << p->name << " is too dark to tint";
     }
+}
+
+// The items stay out of reach until the first level's lessons are done: the
+// one-time hint to heal with them waits until they can be used.
+TEST_F(Level, ItemsHintWaitsUntilTheItemsCanBeUsed) {
+    play("tutoitemshint", [](GameState& st) { st.tutorial = 13; });
+    s().life = 7;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 0) << "items cannot be used at step 13";
+    s().tutorial = 16;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 1);
 }
