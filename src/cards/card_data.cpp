@@ -69,8 +69,10 @@ void card_stats(Game& g, CardData& self) {
     // While the tutorial runs, creatures, traps and poison cards hit at the
     // share of their strength that [general] of cardsdeck.ini gives, so a
     // newcomer following the hints learns the board before it can kill them.
-    const bool hurts =
-        self.effect == "creature" || self.effect == "none" || self.effect == "poison";
+    // A mimic bites like a creature while dressed as the yellow gold the
+    // hints call helpful: it is softened too.
+    const bool hurts = self.effect == "creature" || self.effect == "none" ||
+                       self.effect == "poison" || self.effect == "mimic";
     if (hurts && g.gs.tutorial < 35) {
         const double pct =
             g.data_ini("cardsdeck.ini")

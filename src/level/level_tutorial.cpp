@@ -26,6 +26,8 @@ int pic(Game& g, const char* name) {
 // Pulses grow from behind what they point at: the board is drawn at depth 0,
 // the counters at -10 and in front.
 constexpr double behind_board = 1, behind_counters = -9;
+// The mana bar stands at -10 and its caption at -11.
+constexpr double mana_pulse_depth = -10.5;
 
 void pulse(Game& g, double x, double y, const char* picture, double colour, double scale = 1,
            double depth = behind_counters) {
@@ -38,8 +40,9 @@ bool pulse_at(Game& g, double x, double y) {
     return false;
 }
 
+// The quota caption's panel is drawn at its place (its text 14 px higher).
 void pulse_on_quota(Game& g, double colour) {
-    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y - 14, "spr_leftcap", colour);
+    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y, "spr_tutoquota", colour);
 }
 
 void pulse_on_pile(Game& g) {
@@ -114,8 +117,11 @@ void mark_bad_count(Game& g) {
 void mark_good_count(Game& g) {
     pulse(g, 784, 1168, "spr_tutobox", 65535);
 }
+// The mana caption's panel is drawn 14 px above its place, over the mana
+// bar: the pulse grows between the two, or the bar would hide it.
 void mark_mana(Game& g) {
-    if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
+    if (obj_manacap* m = g.first<obj_manacap>())
+        pulse(g, m->x, m->y - 14, "spr_tutomana", 65535, 1, mana_pulse_depth);
 }
 void unlock_tutorial_done(Game& g) {
     achievement_unlock(g, 0);
@@ -126,7 +132,7 @@ constexpr TapLesson tap_lessons[] = {
     {8, true, false, nullptr},          {10, true, true, point_at_pile},
     {11, false, false, nullptr},        {12, true, false, mark_bad_count},
     {13, true, false, mark_good_count}, {14, true, false, mark_quota_cyan},
-    {15, true, true, pulse_on_pile},    {20, false, false, mark_mana},
+    {15, true, true, pulse_on_pile},    {20, true, false, mark_mana},
     {24, false, false, nullptr},        {27, false, false, nullptr},
     {28, false, false, nullptr},        {29, false, false, nullptr},
     {30, false, false, nullptr},        {32, true, false, nullptr},
@@ -182,13 +188,13 @@ void tutorial_mark_neighbours(Game& g) {
 
 void tutorial_hero_at_rest(Game& g, obj_player& h) {
     // The steps the hero's coming to rest moves on, and the pulse each puts
-    // on the hero: on its health value, or on the whole card.
+    // on the hero: a ring around its health value, or on the whole card.
     static const struct {
         int step;
         const char* picture;
         double dx, dy, colour, depth;
-    } lessons[] = {{6, "spr_valuedisc", -66, -84, 65535, -5},
-                   {9, "spr_valuedisc", -66, -84, 255, -5},
+    } lessons[] = {{6, "spr_tutoring", -66, -84, 65535, -5},
+                   {9, "spr_tutoring", -66, -84, 255, -5},
                    {25, "spr_cardface", 0, 0, 65535, behind_board}};
     GameState& s = g.gs;
     for (const auto& l : lessons)

@@ -92,7 +92,9 @@ void clear_pulses(Game& g) {
 }
 
 void tutorial_pointer(Game& g, double x, double y) {
-    show_pointer(g, x, y);
+    // The skill bar is drawn over the board and its effects: the hand that
+    // points at a skill goes over the bar, or the button would hide it.
+    show_pointer(g, x, y).depth = -1250; // the skill buttons stand at -1200
 }
 void remove_tutorial_pointer(Game& g) {
     remove_pointers(g);

@@ -6,7 +6,10 @@
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
+#include "level/obj_manacap.h"
 #include "level/obj_tutocap.h"
+#include "platform/sdl/offscreen.h"
+#include "skills/obj_skills.h"
 
 using level_test::Level;
 
@@ -199,4 +202,112 @@ TEST_F(Level, SkillLessonFitsTheHero) {
         r->tap(704, 608);
         EXPECT_EQ(s().tutorial, k.after_tap) << k.hero << " " << k.step;
     }
+}
+
+namespace {
+
+// The pixels (0xRRGGBB) of the screen as drawn now, in a box of the canvas.
+std::vector<unsigned> drawn(Game& g, int x0, int y0, int x1, int y1) {
+    std::vector<unsigned> px;
+    sdl::Offscreen* off = sdl::shared_offscreen(g.data_dir());
+    if (!off) return px;
+    eng::Canvas* before = &g.canvas();
+    g.set_canvas(&off->canvas());
+    g.render();
+    g.set_canvas(before);
+    for (int y = std::max(0, y0); y < std::min(1280, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(960, x1); ++x) px.push_back(off->pixel(x, y));
+    return px;
+}
+
+} // namespace
+
+// A pulse shows as light of its own colour around what it points at. A pulse
+// made from a dark picture (the value disc, the captions' panels) is tinted
+// into a shadow and shows nothing, or dims the very value it should show.
+TEST_F(Level, TutorialPulsesShowTheirColour) {
+    struct Case {
+        double tap_at, shows; // the step of the tap, the step whose pulse is looked at
+        bool red, green, blue;
+    } cases[] = {
+        {5, 7, true, true, false},   // the hero's health value, yellow, once it rests
+        {8, 10, true, false, false}, // the health value again, red
+        {7, 8, true, true, false},   // the quota caption, yellow
+        {14, 15, false, true, true}, // the quota caption, cyan
+        {20, 21, true, true, false}, // the mana caption, yellow
+    };
+    for (const Case& k : cases) {
+        play("tutopulse", [&](GameState& st) { st.tutorial = k.tap_at; });
+        if (!sdl::shared_offscreen(g().data_dir())) GTEST_SKIP() << "no offscreen renderer";
+        r->tap(704, 608);
+        for (int i = 0; i < 200 && s().tutorial != k.shows; ++i) r->frames(1);
+        ASSERT_EQ(s().tutorial, k.shows) << k.tap_at;
+        r->frames(8); // the pulse has grown a little past what it rings
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        ASSERT_FALSE(pulses.empty()) << k.shows;
+        for (obj_vfx_clickme* p : pulses) {
+            const eng::Picture* pic = g().pictures().by_number(p->picture);
+            ASSERT_NE(pic, nullptr);
+            const int x0 = int(p->x - pic->width), x1 = int(p->x + pic->width);
+            const int y0 = int(p->y - pic->height), y1 = int(p->y + pic->height);
+            std::vector<unsigned> with = drawn(g(), x0, y0, x1, y1);
+            const double alpha = p->alpha;
+            p->alpha = 0;
+            std::vector<unsigned> without = drawn(g(), x0, y0, x1, y1);
+            p->alpha = alpha;
+            int coloured = 0;
+            for (std::size_t i = 0; i < with.size(); ++i) {
+                if (with[i] == without[i]) continue;
+                const int c[3] = {int(with[i] >> 16 & 255), int(with[i] >> 8 & 255),
+                                  int(with[i] & 255)};
+                const bool wanted[3] = {k.red, k.green, k.blue};
+                bool ok = true;
+                for (int ch = 0; ch < 3; ++ch) ok &= wanted[ch] ? c[ch] >= 170 : c[ch] <= 130;
+                coloured += ok;
+            }
+            EXPECT_GE(coloured, 20) << "step " << k.shows << ": the pulse at " << p->x << ","
+                                    << p->y << " hardly shows its colour";
+        }
+    }
+}
+
+// Stepping onto the one neighbour the landing pulses missed takes the lesson
+// just the same: those pulses go, and only the mana caption is marked.
+TEST_F(Level, ManaLessonLeavesNoPulseOnTheBoard) {
+    play("tutomana", [](GameState& st) { st.tutorial = 17; });
+    r->frames(2);
+    ASSERT_EQ(s().tutorial, 20);
+    auto pulsed = [&](double x, double y) {
+        for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
+            if (std::abs(p->x - x) < 1 && std::abs(p->y - y) < 1) return true;
+        return false;
+    };
+    double tx = -1, ty = -1;
+    for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        const double x = hero().x + dx * 224, y = hero().y + dy * 256;
+        if (card_at(x, y) && !pulsed(x, y)) tx = x, ty = y;
+    }
+    ASSERT_GE(tx, 0) << "every neighbour has a pulse";
+    r->tap(tx, ty);
+    EXPECT_EQ(s().tutorial, 21);
+    std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+    ASSERT_EQ(pulses.size(), 1u) << "pulses left on the board";
+    obj_manacap* m = g().first<obj_manacap>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(pulses[0]->x, m->x, 1);
+}
+
+// The hand that shows the first skill is drawn over the skill bar, not hidden
+// under the button it points at.
+TEST_F(Level, SkillHandIsDrawnOverTheSkillBar) {
+    play("tutoskillhand", [](GameState& st) { st.tutorial = 21; });
+    s().maxmana = 15;
+    s().mana = 15;
+    set_card(704, 608, "creature", 2);
+    r->frames(2);
+    ASSERT_EQ(s().tutorial, 22);
+    obj_vfx_pointer* hand = g().first<obj_vfx_pointer>();
+    ASSERT_NE(hand, nullptr);
+    for (obj_skills* b : g().all<obj_skills>())
+        EXPECT_LT(hand->depth, b->depth) << "drawn under the skill at " << b->x;
 }
