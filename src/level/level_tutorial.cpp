@@ -29,9 +29,9 @@ constexpr double behind_board = 1, behind_counters = -9;
 // The mana bar stands at -10 and its caption at -11.
 constexpr double mana_pulse_depth = -10.5;
 
-void pulse(Game& g, double x, double y, const char* picture, double colour, double scale = 1,
-           double depth = behind_counters) {
-    vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
+obj_vfx_clickme& pulse(Game& g, double x, double y, const char* picture, double colour,
+                       double scale = 1, double depth = behind_counters) {
+    return vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
 }
 
 bool pulse_at(Game& g, double x, double y) {
@@ -89,7 +89,8 @@ void tutorial_force_card(Game& g, obj_card& c) {
         c.color = 12632256;
         // A card of the small board's outer columns has already removed
         // itself: its empty slot gets no pulse.
-        if (c.alive()) pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board);
+        if (c.alive())
+            pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board).on_board = true;
     }
 }
 
@@ -181,7 +182,8 @@ void tutorial_mark_neighbours(Game& g) {
         if (s.tutorial >= (first ? 5 : 20)) break;
         if (c->die > 0.5 || !c->next_to_hero() || (second && c->mov != 2)) continue;
         if (pulse_at(g, c->x, c->y)) continue;
-        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board);
+        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board)
+            .on_board = true;
         s.tutorial += 1;
     }
 }
@@ -201,7 +203,8 @@ void tutorial_hero_at_rest(Game& g, obj_player& h) {
         if (s.tutorial == l.step) {
             s.tutorial = l.step + 1;
             vfx_clickme(g, &h, h.x + l.dx, h.y + l.dy, pic(g, l.picture), 0, l.colour, 1, 1,
-                        l.depth);
+                        l.depth)
+                .on_board = true;
             return;
         }
 }

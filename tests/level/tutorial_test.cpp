@@ -311,3 +311,20 @@ TEST_F(Level, SkillHandIsDrawnOverTheSkillBar) {
     for (obj_skills* b : g().all<obj_skills>())
         EXPECT_LT(hand->depth, b->depth) << "drawn under the skill at " << b->x;
 }
+
+// The wide board pans after the hero steps sideways, and may still be panning
+// when the hero comes to rest: the pulse put on the hero stays on it.
+TEST_F(Level, HeroPulseStaysOnTheHeroWhileTheWideBoardPans) {
+    play("tutopan", [](GameState& st) {
+        st.tutorial = 24;
+        st.biggame = 1;
+    });
+    r->tap(256, 608); // to the left: the board pans back to the right
+    for (int i = 0; i < 300 && s().tutorial != 26; ++i) r->frames(1);
+    ASSERT_EQ(s().tutorial, 26);
+    r->frames(60); // the pan ends
+    std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+    ASSERT_EQ(pulses.size(), 1u);
+    EXPECT_NEAR(pulses[0]->x, hero().x, 1) << "the board panned by " << s().cardsx;
+    EXPECT_NEAR(pulses[0]->y, hero().y, 1);
+}
