@@ -230,11 +230,13 @@ TEST_F(Level, TutorialPulsesShowTheirColour) {
         double tap_at, shows; // the step of the tap, the step whose pulse is looked at
         bool red, green, blue;
     } cases[] = {
-        {5, 7, true, true, false},   // the hero's health value, yellow, once it rests
-        {8, 10, true, false, false}, // the health value again, red
-        {7, 8, true, true, false},   // the quota caption, yellow
-        {14, 15, false, true, true}, // the quota caption, cyan
-        {20, 21, true, true, false}, // the mana caption, yellow
+        {5, 7, true, true, false},    // the hero's health value, yellow, once it rests
+        {8, 10, true, false, false},  // the health value again, red
+        {7, 8, true, true, false},    // the quota caption, yellow
+        {14, 15, false, true, true},  // the quota caption, cyan
+        {20, 21, true, true, false},  // the mana caption, yellow
+        {12, 13, true, false, false}, // the pile's red count
+        {13, 14, true, true, false},  // the pile's yellow count
     };
     for (const Case& k : cases) {
         play("tutopulse", [&](GameState& st) { st.tutorial = k.tap_at; });
