@@ -72,17 +72,23 @@ void tutorial_clear(Game& g) {
 void tutorial_force_card(Game& g, obj_card& c) {
     GameState& s = g.gs;
     obj_player* h = level_hero(g);
-    if (!h || !board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
+    if (!h) return;
     const double t = s.tutorial;
+    // The master's first skill takes a weapon wherever it lies: while the
+    // skill lesson waits and none is on the board, the next card dealt
+    // anywhere is one. (A card dealt during play leaves from the pile, out
+    // of the hero's reach, so this one cannot wait for a card next to him.)
+    if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
+        c.card = double(g.random().choose({81, 82}));
+        card_stats(g, c);
+        c.color = 12632256;
+        return;
+    }
+    if (!board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
     if (t == 1 || t == 17 || t == 22) {
         c.card = 45;
         card_stats(g, c);
         c.color = 255;
-    } else if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
-        // The master's first skill takes a weapon: the skill lesson brings one.
-        c.card = double(g.random().choose({81, 82}));
-        card_stats(g, c);
-        c.color = 12632256;
     } else if (t == 32 && c.x == h->x) {
         c.card = double(g.random().choose({81, 82}));
         card_stats(g, c);
@@ -98,7 +104,10 @@ namespace {
 
 // What a release next to the hero does at a step of the tutorial that it
 // moves on: clear the pulses first, heal the hero, point at what the next
-// step talks about.
+// step talks about. The second level's neighbour pulses go with the tap
+// that takes their lesson: only three of the four neighbours carry one, and
+// a tap on the fourth would leave them glowing on cards the hero has moved
+// away from.
 struct TapLesson {
     int step;
     bool clears;
@@ -190,7 +199,8 @@ void tutorial_mark_neighbours(Game& g) {
 
 void tutorial_hero_at_rest(Game& g, obj_player& h) {
     // The steps the hero's coming to rest moves on, and the pulse each puts
-    // on the hero: a ring around its health value, or on the whole card.
+    // on the hero: a ring round its health value (the value's own disc is
+    // dark and would take no colour), or on the whole card.
     static const struct {
         int step;
         const char* picture;

@@ -92,9 +92,10 @@ void clear_pulses(Game& g) {
 }
 
 void tutorial_pointer(Game& g, double x, double y) {
-    // The skill bar is drawn over the board and its effects: the hand that
-    // points at a skill goes over the bar, or the button would hide it.
-    show_pointer(g, x, y).depth = -1250; // the skill buttons stand at -1200
+    // The hand on the skill button: in front of the skill bar (behind it, the
+    // button hid all but its wrist), its fingertip on the button's upper edge.
+    obj_vfx_pointer& p = show_pointer(g, x, y - 40);
+    p.depth = -1300;
 }
 void remove_tutorial_pointer(Game& g) {
     remove_pointers(g);

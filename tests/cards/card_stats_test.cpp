@@ -18,9 +18,8 @@ number=12
 number=13
 [spr_odd]
 number=14
-[spr_bagmimic]
+[spr_fakegold]
 number=15
-tags=enemie card
 )";
 
 const char* stats = R"([spr_beast]
@@ -43,7 +42,7 @@ effect="heal"
 caption=13
 effect="creature"
 typeeffect="sleepy"
-[spr_bagmimic]
+[spr_fakegold]
 caption=22
 effect="mimic"
 )";
@@ -118,8 +117,8 @@ TEST(CardStats, WhileTheTutorialRunsWhatHurtsHitsAtTheDeckRuleShare) {
         {10, 34, 4},  // up to the last step
         {10, 35, 10}, // a finished (or skipped) tutorial: the printed value
         {13, 1, 2},   // an unlisted trap (5) too
-        {15, 1, 9},   // a mimic bites like a creature, dressed as gold: 40 % of 22
-        {15, 35, 22}, // and at its printed value afterwards
+        {15, 1, 9},   // a mimic bites like the creature it is: 40 % of 22
+        {15, 35, 22}, // and in full once the tutorial is over
         {11, 1, 10},  // bosses keep their health
         {12, 1, 13},  // potions their value
     };

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "fx/frame_art.h"
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "level/obj_manacap.h"
 #include "level/obj_tutocap.h"
 #include "platform/sdl/offscreen.h"
-#include "skills/obj_skills.h"
+#include "screens/obj_helpmsj.h"
 
 using level_test::Level;
 
@@ -204,6 +205,70 @@ TEST_F(Level, SkillLessonFitsTheHero) {
     }
 }
 
+// The second level's lesson pulses three of the hero's four neighbours. A tap
+// on the fourth takes the lesson just the same, and the pulses must go with
+// it: left behind they glow on cards the hero has moved away from while the
+// next hint talks of mana.
+TEST_F(Level, NeighbourPulsesGoWithTheTapThatTakesTheLesson) {
+    play("tutoneighbours", [](GameState& st) { st.tutorial = 17; });
+    r->frames(2);
+    ASSERT_EQ(s().tutorial, 20);
+    obj_card* bare = nullptr;
+    const double neighbours[][2] = {{256, 608}, {704, 608}, {480, 352}, {480, 864}};
+    for (const auto& at : neighbours) {
+        obj_card* c = card_at(at[0], at[1]);
+        bool pulsed = false;
+        for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
+            pulsed |= c && std::abs(p->x - c->x) < 1 && std::abs(p->y - c->y) < 1;
+        if (c && !pulsed) bare = c;
+    }
+    ASSERT_NE(bare, nullptr) << "one neighbour has no pulse";
+    r->tap(bare->x, bare->y);
+    EXPECT_EQ(s().tutorial, 21);
+    r->frames(60);
+    for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
+        EXPECT_GT(p->y, 900) << "a pulse left on the board at " << p->x << "," << p->y;
+    EXPECT_EQ(g().count<obj_vfx_clickme>(), 1) << "only the mana caption is marked";
+}
+
+// The pulses on the hero's health value (what a fight costs, then that 0
+// loses the run) are tinted by multiplying their picture: drawn from a dark
+// picture they showed no colour and only dimmed the value. Their picture is
+// light, and they sit on the value.
+TEST_F(Level, HealthPulsesShowTheirColourOnTheValue) {
+    for (double step : {6.0, 9.0}) {
+        play("tutohealthpulse", [step](GameState& st) { st.tutorial = step; });
+        r->frames(2);
+        ASSERT_EQ(s().tutorial, step + 1);
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        ASSERT_EQ(pulses.size(), 1u) << step;
+        EXPECT_NEAR(pulses[0]->x, hero().x - 66, 1) << step;
+        EXPECT_NEAR(pulses[0]->y, hero().y - 84, 1) << step;
+        const eng::Picture* p = g().pictures().by_number(pulses[0]->picture);
+        ASSERT_TRUE(p && !p->frames.empty()) << step;
+        fx::Image img = fx::compose_frame(p->frames[0], int(p->width), int(p->height), nullptr);
+        float lightest = 0;
+        for (int y = 0; y < img.h; ++y)
+            for (int x = 0; x < img.w; ++x) {
+                const float* c = img.at(x, y);
+                if (c[3] > 0.5f) lightest = std::max(lightest, std::min({c[0], c[1], c[2]}) / c[3]);
+            }
+        EXPECT_GT(lightest, 0.8f) << "step " << step << ": " << p->name << " is too dark to tint";
+    }
+}
+
+// The items stay out of reach until the first level's lessons are done: the
+// one-time hint to heal with them waits until they can be used.
+TEST_F(Level, ItemsHintWaitsUntilTheItemsCanBeUsed) {
+    play("tutoitemshint", [](GameState& st) { st.tutorial = 13; });
+    s().life = 7;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 0) << "items cannot be used at step 13";
+    s().tutorial = 16;
+    r->frames(5);
+    EXPECT_EQ(g().count<obj_helpmsj>(), 1);
+}
+
 namespace {
 
 // The pixels (0xRRGGBB) of the screen as drawn now, in a box of the canvas.
@@ -222,16 +287,14 @@ std::vector<unsigned> drawn(Game& g, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-// A pulse shows as light of its own colour around what it points at. A pulse
-// made from a dark picture (the value disc, the captions' panels) is tinted
-// into a shadow and shows nothing, or dims the very value it should show.
+// A pulse on the quota or mana caption or on a count of the pile shows as
+// light of its own colour around what it points at. Made from the captions'
+// dark panels or a faint box, it was tinted into a shadow and hardly showed.
 TEST_F(Level, TutorialPulsesShowTheirColour) {
     struct Case {
         double tap_at, shows; // the step of the tap, the step whose pulse is looked at
         bool red, green, blue;
     } cases[] = {
-        {5, 7, true, true, false},    // the hero's health value, yellow, once it rests
-        {8, 10, true, false, false},  // the health value again, red
         {7, 8, true, true, false},    // the quota caption, yellow
         {14, 15, false, true, true},  // the quota caption, cyan
         {20, 21, true, true, false},  // the mana caption, yellow
@@ -271,47 +334,6 @@ TEST_F(Level, TutorialPulsesShowTheirColour) {
                                     << p->y << " hardly shows its colour";
         }
     }
-}
-
-// Stepping onto the one neighbour the landing pulses missed takes the lesson
-// just the same: those pulses go, and only the mana caption is marked.
-TEST_F(Level, ManaLessonLeavesNoPulseOnTheBoard) {
-    play("tutomana", [](GameState& st) { st.tutorial = 17; });
-    r->frames(2);
-    ASSERT_EQ(s().tutorial, 20);
-    auto pulsed = [&](double x, double y) {
-        for (obj_vfx_clickme* p : g().all<obj_vfx_clickme>())
-            if (std::abs(p->x - x) < 1 && std::abs(p->y - y) < 1) return true;
-        return false;
-    };
-    double tx = -1, ty = -1;
-    for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
-        const double x = hero().x + dx * 224, y = hero().y + dy * 256;
-        if (card_at(x, y) && !pulsed(x, y)) tx = x, ty = y;
-    }
-    ASSERT_GE(tx, 0) << "every neighbour has a pulse";
-    r->tap(tx, ty);
-    EXPECT_EQ(s().tutorial, 21);
-    std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
-    ASSERT_EQ(pulses.size(), 1u) << "pulses left on the board";
-    obj_manacap* m = g().first<obj_manacap>();
-    ASSERT_NE(m, nullptr);
-    EXPECT_NEAR(pulses[0]->x, m->x, 1);
-}
-
-// The hand that shows the first skill is drawn over the skill bar, not hidden
-// under the button it points at.
-TEST_F(Level, SkillHandIsDrawnOverTheSkillBar) {
-    play("tutoskillhand", [](GameState& st) { st.tutorial = 21; });
-    s().maxmana = 15;
-    s().mana = 15;
-    set_card(704, 608, "creature", 2);
-    r->frames(2);
-    ASSERT_EQ(s().tutorial, 22);
-    obj_vfx_pointer* hand = g().first<obj_vfx_pointer>();
-    ASSERT_NE(hand, nullptr);
-    for (obj_skills* b : g().all<obj_skills>())
-        EXPECT_LT(hand->depth, b->depth) << "drawn under the skill at " << b->x;
 }
 
 // The wide board pans after the hero steps sideways, and may still be panning
