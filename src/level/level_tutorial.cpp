@@ -26,10 +26,12 @@ int pic(Game& g, const char* name) {
 // Pulses grow from behind what they point at: the board is drawn at depth 0,
 // the counters at -10 and in front.
 constexpr double behind_board = 1, behind_counters = -9;
+// The mana bar stands at -10 and its caption at -11.
+constexpr double mana_pulse_depth = -10.5;
 
-void pulse(Game& g, double x, double y, const char* picture, double colour, double scale = 1,
-           double depth = behind_counters) {
-    vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
+obj_vfx_clickme& pulse(Game& g, double x, double y, const char* picture, double colour,
+                       double scale = 1, double depth = behind_counters) {
+    return vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
 }
 
 bool pulse_at(Game& g, double x, double y) {
@@ -38,8 +40,9 @@ bool pulse_at(Game& g, double x, double y) {
     return false;
 }
 
+// The quota caption's panel is drawn at its place (its text 14 px higher).
 void pulse_on_quota(Game& g, double colour) {
-    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y - 14, "spr_leftcap", colour);
+    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y, "spr_tutoquota", colour);
 }
 
 void pulse_on_pile(Game& g) {
@@ -92,7 +95,8 @@ void tutorial_force_card(Game& g, obj_card& c) {
         c.color = 12632256;
         // A card of the small board's outer columns has already removed
         // itself: its empty slot gets no pulse.
-        if (c.alive()) pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board);
+        if (c.alive())
+            pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board).on_board = true;
     }
 }
 
@@ -123,8 +127,11 @@ void mark_bad_count(Game& g) {
 void mark_good_count(Game& g) {
     pulse(g, 784, 1168, "spr_tutobox", 65535);
 }
+// The mana caption's panel is drawn 14 px above its place, over the mana
+// bar: the pulse grows between the two, or the bar would hide it.
 void mark_mana(Game& g) {
-    if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
+    if (obj_manacap* m = g.first<obj_manacap>())
+        pulse(g, m->x, m->y - 14, "spr_tutomana", 65535, 1, mana_pulse_depth);
 }
 void unlock_tutorial_done(Game& g) {
     achievement_unlock(g, 0);
@@ -184,7 +191,8 @@ void tutorial_mark_neighbours(Game& g) {
         if (s.tutorial >= (first ? 5 : 20)) break;
         if (c->die > 0.5 || !c->next_to_hero() || (second && c->mov != 2)) continue;
         if (pulse_at(g, c->x, c->y)) continue;
-        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board);
+        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board)
+            .on_board = true;
         s.tutorial += 1;
     }
 }
@@ -205,7 +213,8 @@ void tutorial_hero_at_rest(Game& g, obj_player& h) {
         if (s.tutorial == l.step) {
             s.tutorial = l.step + 1;
             vfx_clickme(g, &h, h.x + l.dx, h.y + l.dy, pic(g, l.picture), 0, l.colour, 1, 1,
-                        l.depth);
+                        l.depth)
+                .on_board = true;
             return;
         }
 }

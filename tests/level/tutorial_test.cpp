@@ -7,7 +7,9 @@
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
+#include "level/obj_manacap.h"
 #include "level/obj_tutocap.h"
+#include "platform/sdl/offscreen.h"
 #include "screens/obj_helpmsj.h"
 
 using level_test::Level;
@@ -265,4 +267,88 @@ TEST_F(Level, ItemsHintWaitsUntilTheItemsCanBeUsed) {
     s().tutorial = 16;
     r->frames(5);
     EXPECT_EQ(g().count<obj_helpmsj>(), 1);
+}
+
+namespace {
+
+// The pixels (0xRRGGBB) of the screen as drawn now, in a box of the canvas.
+std::vector<unsigned> drawn(Game& g, int x0, int y0, int x1, int y1) {
+    std::vector<unsigned> px;
+    sdl::Offscreen* off = sdl::shared_offscreen(g.data_dir());
+    if (!off) return px;
+    eng::Canvas* before = &g.canvas();
+    g.set_canvas(&off->canvas());
+    g.render();
+    g.set_canvas(before);
+    for (int y = std::max(0, y0); y < std::min(1280, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(960, x1); ++x) px.push_back(off->pixel(x, y));
+    return px;
+}
+
+} // namespace
+
+// A pulse on the quota or mana caption or on a count of the pile shows as
+// light of its own colour around what it points at. Made from the captions'
+// dark panels or a faint box, it was tinted into a shadow and hardly showed.
+TEST_F(Level, TutorialPulsesShowTheirColour) {
+    struct Case {
+        double tap_at, shows; // the step of the tap, the step whose pulse is looked at
+        bool red, green, blue;
+    } cases[] = {
+        {7, 8, true, true, false},    // the quota caption, yellow
+        {14, 15, false, true, true},  // the quota caption, cyan
+        {20, 21, true, true, false},  // the mana caption, yellow
+        {12, 13, true, false, false}, // the pile's red count
+        {13, 14, true, true, false},  // the pile's yellow count
+    };
+    for (const Case& k : cases) {
+        play("tutopulse", [&](GameState& st) { st.tutorial = k.tap_at; });
+        if (!sdl::shared_offscreen(g().data_dir())) GTEST_SKIP() << "no offscreen renderer";
+        r->tap(704, 608);
+        for (int i = 0; i < 200 && s().tutorial != k.shows; ++i) r->frames(1);
+        ASSERT_EQ(s().tutorial, k.shows) << k.tap_at;
+        r->frames(8); // the pulse has grown a little past what it rings
+        std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+        ASSERT_FALSE(pulses.empty()) << k.shows;
+        for (obj_vfx_clickme* p : pulses) {
+            const eng::Picture* pic = g().pictures().by_number(p->picture);
+            ASSERT_NE(pic, nullptr);
+            const int x0 = int(p->x - pic->width), x1 = int(p->x + pic->width);
+            const int y0 = int(p->y - pic->height), y1 = int(p->y + pic->height);
+            std::vector<unsigned> with = drawn(g(), x0, y0, x1, y1);
+            const double alpha = p->alpha;
+            p->alpha = 0;
+            std::vector<unsigned> without = drawn(g(), x0, y0, x1, y1);
+            p->alpha = alpha;
+            int coloured = 0;
+            for (std::size_t i = 0; i < with.size(); ++i) {
+                if (with[i] == without[i]) continue;
+                const int c[3] = {int(with[i] >> 16 & 255), int(with[i] >> 8 & 255),
+                                  int(with[i] & 255)};
+                const bool wanted[3] = {k.red, k.green, k.blue};
+                bool ok = true;
+                for (int ch = 0; ch < 3; ++ch) ok &= wanted[ch] ? c[ch] >= 170 : c[ch] <= 130;
+                coloured += ok;
+            }
+            EXPECT_GE(coloured, 20) << "step " << k.shows << ": the pulse at " << p->x << ","
+                                    << p->y << " hardly shows its colour";
+        }
+    }
+}
+
+// The wide board pans after the hero steps sideways, and may still be panning
+// when the hero comes to rest: the pulse put on the hero stays on it.
+TEST_F(Level, HeroPulseStaysOnTheHeroWhileTheWideBoardPans) {
+    play("tutopan", [](GameState& st) {
+        st.tutorial = 24;
+        st.biggame = 1;
+    });
+    r->tap(256, 608); // to the left: the board pans back to the right
+    for (int i = 0; i < 300 && s().tutorial != 26; ++i) r->frames(1);
+    ASSERT_EQ(s().tutorial, 26);
+    r->frames(60); // the pan ends
+    std::vector<obj_vfx_clickme*> pulses = g().all<obj_vfx_clickme>();
+    ASSERT_EQ(pulses.size(), 1u);
+    EXPECT_NEAR(pulses[0]->x, hero().x, 1) << "the board panned by " << s().cardsx;
+    EXPECT_NEAR(pulses[0]->y, hero().y, 1);
 }
