@@ -4,6 +4,7 @@
 #include "level/obj_card.h"
 #include "level/obj_player.h"
 #include "map_fixture.h"
+#include "screens/help_msj.h"
 #include "screens/obj_cursor.h"
 #include "screens/obj_golev.h"
 
@@ -258,4 +259,25 @@ TEST_F(MapGame, FiveLevelsInARowDealRealCards) {
         EXPECT_EQ(s().effect, "");
         EXPECT_EQ(s().lastcard[1], 1);
     }
+}
+
+// After the first level the map explains the collection button: the one
+// bubble's tail reaches down to the book, and no sign-in hint is offered
+// where there is no game service to sign in to (the desktop).
+TEST_F(MapGame, TheCollectionHintPointsAtTheBookButton) {
+    make();
+    s().levelcomplete[1] = 1;
+    open_map();
+    r->frames(60);
+    ASSERT_EQ(g().count<obj_helpmsj>(), 1);
+    const obj_helpmsj& m = *g().first<obj_helpmsj>();
+    EXPECT_EQ(m.en, "See here your collection of seen cards");
+    const obj_cardsinfo* book = g().first<obj_cardsinfo>();
+    ASSERT_NE(book, nullptr);
+    const double tail_x = m.x + 82 * m.wgo * m.side, tail_y = m.y - 75 * m.hgo;
+    EXPECT_NEAR(tail_x, book->x, 40);
+    EXPECT_GT(tail_y, book->y - 80) << "the tail ends above the book, on the map";
+    EXPECT_LT(tail_y, book->y);
+    EXPECT_FALSE(
+        help_msj_seen(g(), "Login to Play Services to#unlock achievements and leaderboards"));
 }
