@@ -261,23 +261,30 @@ TEST_F(MapGame, FiveLevelsInARowDealRealCards) {
     }
 }
 
-// After the first level the map explains the collection button: the one
-// bubble's tail reaches down to the book, and no sign-in hint is offered
-// where there is no game service to sign in to (the desktop).
-TEST_F(MapGame, TheCollectionHintPointsAtTheBookButton) {
+// Once the run's first level is won the map points out the collection
+// button: the bubble's tail ends on that button (it pointed at the map's
+// nodes above it), and the bubble stays clear of the bottom bar's buttons.
+TEST_F(MapGame, TheCollectionHintPointsAtTheCollectionButton) {
     make();
     s().levelcomplete[1] = 1;
     open_map();
     r->frames(60);
-    ASSERT_EQ(g().count<obj_helpmsj>(), 1);
-    const obj_helpmsj& m = *g().first<obj_helpmsj>();
-    EXPECT_EQ(m.en, "See here your collection of seen cards");
-    const obj_cardsinfo* book = g().first<obj_cardsinfo>();
-    ASSERT_NE(book, nullptr);
-    const double tail_x = m.x + 82 * m.wgo * m.side, tail_y = m.y - 75 * m.hgo;
-    EXPECT_NEAR(tail_x, book->x, 40);
-    EXPECT_GT(tail_y, book->y - 80) << "the tail ends above the book, on the map";
-    EXPECT_LT(tail_y, book->y);
+    obj_helpmsj* hint = nullptr;
+    for (obj_helpmsj* m : g().all<obj_helpmsj>())
+        if (m->en == "See here your collection of seen cards") hint = m;
+    ASSERT_NE(hint, nullptr);
+    obj_cardsinfo* button = g().first<obj_cardsinfo>();
+    ASSERT_NE(button, nullptr);
+    // The tail is drawn turned down (the bubble opens upward) from y - 75 x
+    // its height scale, and its point ends 36 px below that.
+    const double tip_y = hint->y - 75 * hint->yscale + 36;
+    EXPECT_TRUE(button->hit(hint->x, tip_y) || button->hit(hint->x, tip_y + 12))
+        << "the tail ends at " << hint->x << "," << tip_y << ", the button stands at " << button->x
+        << "," << button->y;
+    double l, t, rr, b;
+    hint->box(l, t, rr, b);
+    EXPECT_LE(b, 1090) << "the bubble covers the bottom bar";
+    // No sign-in hint beside it where there is no game service (the desktop).
     EXPECT_FALSE(
         help_msj_seen(g(), "Login to Play Services to#unlock achievements and leaderboards"));
 }
