@@ -15,8 +15,11 @@ namespace eng {
 
 namespace {
 
+// ' ', '\t', '\v', '\f' and '\r', by one look at a bit mask: most bytes
+// are tested against the blank once, not against each blank.
 bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    const unsigned u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((std::uint64_t(1) << u) & 0x100003A00ull) != 0;
 }
 
 std::string_view trim(std::string_view s) {
@@ -254,8 +257,15 @@ void IniFile::load_text(std::string text) {
     entry_slots_.clear();
     section_slots_.clear();
     entry_slots_used_ = dead_bytes_ = dead_entries_ = 0;
-    // About one key a line of sixteen bytes, so a load seldom regrows it.
-    entries_.reserve(std::min<std::size_t>(store_.size() / 16 + 8, 1u << 16));
+    // About one key a line of sixteen bytes, so a load seldom regrows the
+    // entries or their table.
+    const std::size_t expected = std::min<std::size_t>(store_.size() / 16 + 8, 1u << 16);
+    entries_.reserve(expected);
+    if (expected > 4 * scanned) {
+        std::size_t size = 32;
+        while (size < expected * 2) size *= 2;
+        entry_slots_.assign(size, 0);
+    }
     char* p = store_.data();
     char* const end = p + store_.size();
     // A byte-order mark that some editors put before UTF-8 text is no part of
@@ -322,12 +332,14 @@ void IniFile::load_text(std::string text) {
             cur = section_at("");
             if (cur == npos) cur = add_section(Span{});
         }
-        const std::size_t at = entry_at(cur, key);
+        // The key is hashed once, for the look-up and for its new slot.
+        const std::size_t hash = entry_slots_.empty() ? npos : entry_hash(cur, key);
+        const std::size_t at = entry_at(cur, key, hash);
         if (at != npos) {
             entries_[at].value = value; // a repeated key: the last one wins
             entries_[at].quoted = quoted;
         } else {
-            add_entry(cur, span_in(key), value, quoted);
+            add_entry(cur, span_in(key), value, quoted, hash);
         }
     }
     dirty_ = false;
@@ -338,7 +350,7 @@ std::size_t IniFile::section_at(std::string_view section) const {
                      [this](std::size_t i) { return view(sections_[i].name); });
 }
 
-std::size_t IniFile::entry_at(std::size_t section, std::string_view key) const {
+std::size_t IniFile::entry_at(std::size_t section, std::string_view key, std::size_t hash) const {
     if (entry_slots_.empty()) {
         for (std::uint32_t i = sections_[section].first; i != none; i = entries_[i].next)
             if (same_name(view(entries_[i].key), key)) return i;
@@ -346,7 +358,8 @@ std::size_t IniFile::entry_at(std::size_t section, std::string_view key) const {
     }
     const std::uint32_t* table = entry_slots_.data();
     const std::size_t mask = entry_slots_.size() - 1;
-    for (std::size_t h = entry_hash(section, key) & mask; table[h] != 0; h = (h + 1) & mask) {
+    if (hash == npos) hash = entry_hash(section, key);
+    for (std::size_t h = hash & mask; table[h] != 0; h = (h + 1) & mask) {
         if (table[h] == none) continue; // a deleted key
         const Entry& e = entries_[table[h] - 1];
         if (e.section == section && same_name(view(e.key), key)) return table[h] - 1;
@@ -361,7 +374,7 @@ std::size_t IniFile::add_section(Span name) {
     return sections_.size() - 1;
 }
 
-void IniFile::add_entry(std::size_t section, Span key, Span value, bool quoted) {
+void IniFile::add_entry(std::size_t section, Span key, Span value, bool quoted, std::size_t hash) {
     const std::uint32_t at = std::uint32_t(entries_.size());
     entries_.push_back(Entry{key, value, std::uint32_t(section), none, quoted});
     Section& sec = sections_[section];
@@ -371,10 +384,10 @@ void IniFile::add_entry(std::size_t section, Span key, Span value, bool quoted) 
         entries_[sec.last].next = at;
     sec.last = at;
     ++sec.count;
-    place_entry_slot(at);
+    place_entry_slot(at, hash);
 }
 
-void IniFile::place_entry_slot(std::size_t at) {
+void IniFile::place_entry_slot(std::size_t at, std::size_t hash) {
     // The table is kept at most half full, deleted marks included, so a
     // probe always ends on a free slot.
     if (entry_slots_.empty() ? entries_.size() - dead_entries_ > scanned
@@ -386,7 +399,7 @@ void IniFile::place_entry_slot(std::size_t at) {
     const Entry& e = entries_[at];
     std::uint32_t* table = entry_slots_.data();
     const std::size_t mask = entry_slots_.size() - 1;
-    std::size_t h = entry_hash(e.section, view(e.key)) & mask;
+    std::size_t h = (hash != npos ? hash : entry_hash(e.section, view(e.key))) & mask;
     while (table[h] != 0) h = (h + 1) & mask;
     table[h] = std::uint32_t(at + 1);
     ++entry_slots_used_;
@@ -462,8 +475,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     const std::size_t s = section_at(section);
     if (s == npos) return out;
     out.reserve(sections_[s].count);
-    for (std::uint32_t i = sections_[s].first; i != none; i = entries_[i].next)
-        out.emplace_back(view(entries_[i].key));
+    each(section, [&out](std::string_view key, std::string_view) { out.emplace_back(key); });
     return out;
 }
 
@@ -472,8 +484,7 @@ std::vector<std::string> IniFile::values(std::string_view section) const {
     const std::size_t s = section_at(section);
     if (s == npos) return out;
     out.reserve(sections_[s].count);
-    for (std::uint32_t i = sections_[s].first; i != none; i = entries_[i].next)
-        out.emplace_back(view(entries_[i].value));
+    each(section, [&out](std::string_view, std::string_view value) { out.emplace_back(value); });
     return out;
 }
 

@@ -38,6 +38,14 @@ class IniFile {
     std::vector<std::string> keys(std::string_view section) const;
     // The values of a section's keys, in the order keys() gives them.
     std::vector<std::string> values(std::string_view section) const;
+    // Calls fn(key, value) for each key of a section, in file order, without
+    // copying either; they stay valid until the file is next changed.
+    template <class Fn> void each(std::string_view section, Fn&& fn) const {
+        const std::size_t s = section_at(section);
+        if (s == npos) return;
+        for (std::uint32_t i = sections_[s].first; i != none; i = entries_[i].next)
+            fn(view(entries_[i].key), view(entries_[i].value));
+    }
 
     void write_real(std::string_view section, std::string_view key, double value);
     void write_string(std::string_view section, std::string_view key, std::string_view value);
@@ -64,6 +72,7 @@ class IniFile {
         std::uint32_t at = 0, size = 0;
     };
     static constexpr std::uint32_t none = ~std::uint32_t(0);
+    static constexpr std::size_t npos = std::size_t(-1);
     struct Entry {
         Span key;
         Span value;            // unescaped
@@ -90,11 +99,12 @@ class IniFile {
     // Adds text to the end of store_.
     Span keep(std::string_view s);
     std::size_t section_at(std::string_view section) const;
-    std::size_t entry_at(std::size_t section, std::string_view key) const;
+    // hash: the key's entry_hash when the caller has it, npos otherwise.
+    std::size_t entry_at(std::size_t section, std::string_view key, std::size_t hash = npos) const;
     const Entry* find(std::string_view section, std::string_view key) const;
     std::size_t add_section(Span name);
-    void add_entry(std::size_t section, Span key, Span value, bool quoted);
-    void place_entry_slot(std::size_t at);
+    void add_entry(std::size_t section, Span key, Span value, bool quoted, std::size_t hash = npos);
+    void place_entry_slot(std::size_t at, std::size_t hash);
     void rebuild_entry_slots();
     void rebuild_section_slots();
     std::size_t section_for_write(std::string_view section);
