@@ -37,15 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Keys and values are compared where they stand, without copies (the
     // allocations cost most of the time under the address checker); the
     // copying lists are checked on the section the edits touched.
-    std::vector<std::string_view> was, now;
+    // The two lists live on from input to input, so they are not regrown
+    // for each one.
+    static std::vector<std::string_view> was, now;
     for (const auto& sec : f.section_names()) {
         was.clear();
         now.clear();
-        f.each(sec, [&was](std::string_view key, std::string_view value) {
+        f.each(sec, [](std::string_view key, std::string_view value) {
             was.push_back(key);
             was.push_back(value);
         });
-        again.each(sec, [&now](std::string_view key, std::string_view value) {
+        again.each(sec, [](std::string_view key, std::string_view value) {
             now.push_back(key);
             now.push_back(value);
         });

@@ -30,12 +30,33 @@ std::string_view trim(std::string_view s) {
     return std::string_view(b, std::size_t(e - b));
 }
 
-// True when any of `chars` occurs in s. Each is looked for with memchr, so
-// plain names and values are never walked a byte at a time.
-bool has_any(std::string_view s, std::string_view chars) {
-    if (s.empty()) return false;
-    for (char c : chars)
-        if (std::memchr(s.data(), c, s.size())) return true;
+// A set of ASCII bytes, as two bit masks.
+struct Bytes {
+    std::uint64_t lo = 0, hi = 0;
+};
+constexpr Bytes bytes_of(std::string_view chars) {
+    Bytes b;
+    for (char c : chars) (c < 64 ? b.lo : b.hi) |= std::uint64_t(1) << (c & 63);
+    return b;
+}
+constexpr Bytes quoted_escapes = bytes_of("\"\\\n\r");
+constexpr Bytes key_quote_marks = bytes_of("=\n\r");
+constexpr Bytes header_quote_marks = bytes_of("[]\n\r\"");
+
+// True when any byte of `set` occurs in s. Names and values are mostly
+// short: they are looked over once against the masks. A long one is searched
+// with memchr for each byte of the set instead, never walked a byte at a time.
+bool has_any(std::string_view s, Bytes set) {
+    if (s.size() > 64) {
+        for (unsigned c = 0; c < 128; ++c)
+            if (((c < 64 ? set.lo : set.hi) >> (c & 63)) & 1)
+                if (std::memchr(s.data(), int(c), s.size())) return true;
+        return false;
+    }
+    for (char ch : s) {
+        const unsigned u = static_cast<unsigned char>(ch);
+        if (u < 128 && (((u < 64 ? set.lo : set.hi) >> (u & 63)) & 1)) return true;
+    }
     return false;
 }
 
@@ -76,7 +97,7 @@ std::size_t unquote_in_place(char* s, std::size_t n, std::size_t& size) {
 
 void append_quoted(std::string& out, std::string_view s) {
     out += '"';
-    if (!has_any(s, "\"\\\n\r")) {
+    if (!has_any(s, quoted_escapes)) {
         out.append(s);
     } else {
         for (char c : s) {
@@ -102,8 +123,8 @@ bool key_needs_quotes(std::string_view k) {
     if (f == '#' || f == ';' || f == '[' || f == '"') return true;
     // Written first in a file, a key that starts like a byte-order mark
     // would lose those bytes when read back.
-    if (k.starts_with("\xEF\xBB\xBF")) return true;
-    return has_any(k, "=\n\r");
+    if (f == '\xEF' && k.starts_with("\xEF\xBB\xBF")) return true;
+    return has_any(k, key_quote_marks);
 }
 
 // ---- the name tables
@@ -192,7 +213,7 @@ void slot_add(std::vector<std::uint32_t>& slots, std::size_t count, std::string_
 void append_section_header(std::string& out, std::string_view name) {
     // Section names in this game are plain words; a name that could not be read
     // back is quoted like a key.
-    bool plain = !name.empty() && !has_any(name, "[]\n\r\"") && !is_space(name.front()) &&
+    bool plain = !name.empty() && !has_any(name, header_quote_marks) && !is_space(name.front()) &&
                  !is_space(name.back());
     out += '[';
     if (plain)
@@ -261,6 +282,7 @@ void IniFile::load_text(std::string text) {
     // entries or their table.
     const std::size_t expected = std::min<std::size_t>(store_.size() / 16 + 8, 1u << 16);
     entries_.reserve(expected);
+    sections_.reserve(16);
     if (expected > 4 * scanned) {
         std::size_t size = 32;
         while (size < expected * 2) size *= 2;
