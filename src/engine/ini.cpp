@@ -254,7 +254,7 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
 
 IniFile IniFile::parse(std::string_view text) {
     IniFile f;
-    f.load_text(std::string(text.substr(0, max_file_bytes)));
+    f.load_text(text.substr(0, max_file_bytes));
     return f;
 }
 
@@ -264,15 +264,17 @@ IniFile::Span IniFile::span_in(std::string_view s) const {
 
 IniFile::Span IniFile::keep(std::string_view s) {
     const Span out{std::uint32_t(store_.size()), std::uint32_t(s.size())};
-    if (!s.empty()) store_.append(s.data(), s.size());
+    store_.insert(store_.end(), s.begin(), s.end());
     return out;
 }
 
-void IniFile::load_text(std::string text) {
+void IniFile::load_text(std::string_view text) {
     // The text is kept as it stands: every plain name and value is read
     // where it is, and quoted ones are unescaped over their own bytes, so
-    // store_ never grows (or moves) while it is read.
-    store_ = std::move(text);
+    // store_ never grows (or moves) while it is read. It holds exactly the
+    // text, so a read past its end is a read past the allocation, which the
+    // address checker of the fuzz build reports.
+    store_.assign(text.begin(), text.end());
     entries_.clear();
     sections_.clear();
     entry_slots_.clear();
@@ -594,13 +596,14 @@ void IniFile::compact_if_worth_it() {
     const bool bytes = dead_bytes_ > 4096 && dead_bytes_ * 2 > store_.size();
     const bool items = dead_entries_ > scanned && dead_entries_ * 2 > entries_.size();
     if (!bytes && !items) return;
-    std::string store;
+    std::vector<char> store;
     store.reserve(store_.size() - std::min(dead_bytes_, store_.size()));
     std::vector<Entry> entries;
     entries.reserve(entries_.size() - dead_entries_);
     const auto copy = [&store, this](Span s) {
         const Span out{std::uint32_t(store.size()), s.size};
-        store.append(view(s));
+        const std::string_view text = view(s);
+        store.insert(store.end(), text.begin(), text.end());
         return out;
     };
     for (std::size_t s = 0; s < sections_.size(); ++s) {

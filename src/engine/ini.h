@@ -112,9 +112,9 @@ class IniFile {
     // Rewrites store_ and entries_ without what deletes and rewrites left
     // behind, once that is more than what is in use.
     void compact_if_worth_it();
-    void load_text(std::string text);
+    void load_text(std::string_view text);
 
-    std::string store_;
+    std::vector<char> store_;
     std::vector<Entry> entries_; // in the order they were made, deleted ones too
     std::vector<Section> sections_;
     Slots entry_slots_;
