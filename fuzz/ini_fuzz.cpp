@@ -36,22 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::IniFile again = eng::IniFile::parse(written);
     // Keys and values are compared where they stand, without copies (the
     // allocations cost most of the time under the address checker); the
-    // copying lists are checked on the section the edits touched.
-    // The two lists live on from input to input, so they are not regrown
-    // for each one.
-    static std::vector<std::string_view> was, now;
+    // copying lists are checked on the section the edits touched. The list
+    // lives on from input to input, so it is not regrown for each one.
+    static std::vector<std::string_view> was;
     for (const auto& sec : f.section_names()) {
         was.clear();
-        now.clear();
         f.each(sec, [](std::string_view key, std::string_view value) {
             was.push_back(key);
             was.push_back(value);
         });
-        again.each(sec, [](std::string_view key, std::string_view value) {
-            now.push_back(key);
-            now.push_back(value);
+        std::size_t at = 0;
+        again.each(sec, [&at](std::string_view key, std::string_view value) {
+            if (at + 2 > was.size() || was[at] != key || was[at + 1] != value) std::abort();
+            at += 2;
         });
-        if (was != now) std::abort();
+        if (at != was.size()) std::abort();
     }
     if (again.keys("data") != f.keys("data") || again.values("data") != f.values("data"))
         std::abort();

@@ -144,8 +144,11 @@ std::size_t name_hash(std::string_view s) {
         h ^= h >> 32;
     }
     if (n > 0) {
+        // The last few bytes one by one: a copy of a varying size would be a
+        // library call, dearer than the bytes.
         std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
+        for (std::size_t i = 0; i < n; ++i)
+            w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
         h = (h ^ w) * 0xFF51AFD7ED558CCDull;
     }
     h ^= h >> 33;
