@@ -69,8 +69,11 @@ void card_stats(Game& g, CardData& self) {
     // While the tutorial runs, creatures, traps and poison cards hit at the
     // share of their strength that [general] of cardsdeck.ini gives, so a
     // newcomer following the hints learns the board before it can kill them.
-    const bool hurts =
-        self.effect == "creature" || self.effect == "none" || self.effect == "poison";
+    // A mimic is a creature in a gold bag's clothes: it bites at that share
+    // too (in full it takes most of a new hero's health just as the lessons
+    // say that yellow cards help).
+    const bool hurts = self.effect == "creature" || self.effect == "none" ||
+                       self.effect == "poison" || self.effect == "mimic";
     if (hurts && g.gs.tutorial < 35) {
         const double pct =
             g.data_ini("cardsdeck.ini")

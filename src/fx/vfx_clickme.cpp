@@ -28,6 +28,7 @@ void obj_vfx_clickme::pressed() {
 void obj_vfx_clickme::fields(eng::FieldSink& out) const {
     out.num("extra", extra);
     out.num("alpha", alpha);
+    out.num("on_board", on_board ? 1 : 0);
 }
 
 obj_vfx_clickme& vfx_clickme(Game& g, const eng::Entity* caller, double x, double y, int picture,

@@ -13,7 +13,8 @@ class obj_vfx_clickme : public GameEntity {
     void pressed() override;
     void fields(eng::FieldSink& out) const override;
 
-    double extra = 0; // extra scale of the pulse, on top of its resting xscale and yscale
+    double extra = 0;      // extra scale of the pulse, on top of its resting xscale and yscale
+    bool on_board = false; // over a card or the hero: pans with the wide board
 };
 
 // Creates a pulse at (x, y). picture -1: the caller's picture; frame -1: the

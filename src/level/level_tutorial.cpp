@@ -26,10 +26,12 @@ int pic(Game& g, const char* name) {
 // Pulses grow from behind what they point at: the board is drawn at depth 0,
 // the counters at -10 and in front.
 constexpr double behind_board = 1, behind_counters = -9;
+// The mana bar stands at -10 and its caption at -11.
+constexpr double mana_pulse_depth = -10.5;
 
-void pulse(Game& g, double x, double y, const char* picture, double colour, double scale = 1,
-           double depth = behind_counters) {
-    vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
+obj_vfx_clickme& pulse(Game& g, double x, double y, const char* picture, double colour,
+                       double scale = 1, double depth = behind_counters) {
+    return vfx_clickme(g, nullptr, x, y, pic(g, picture), 0, colour, scale, scale, depth);
 }
 
 bool pulse_at(Game& g, double x, double y) {
@@ -38,8 +40,9 @@ bool pulse_at(Game& g, double x, double y) {
     return false;
 }
 
+// The quota caption's panel is drawn at its place (its text 14 px higher).
 void pulse_on_quota(Game& g, double colour) {
-    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y - 14, "spr_leftcap", colour);
+    if (obj_leftcap* c = g.first<obj_leftcap>()) pulse(g, c->x, c->y, "spr_tutoquota", colour);
 }
 
 void pulse_on_pile(Game& g) {
@@ -69,24 +72,31 @@ void tutorial_clear(Game& g) {
 void tutorial_force_card(Game& g, obj_card& c) {
     GameState& s = g.gs;
     obj_player* h = level_hero(g);
-    if (!h || !board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
+    if (!h) return;
     const double t = s.tutorial;
+    // The master's first skill takes a weapon wherever it lies: while the
+    // skill lesson waits and none is on the board, the next card dealt
+    // anywhere is one. (A card dealt during play leaves from the pile, out
+    // of the hero's reach, so this one cannot wait for a card next to him.)
+    if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
+        c.card = double(g.random().choose({81, 82}));
+        card_stats(g, c);
+        c.color = 12632256;
+        return;
+    }
+    if (!board::within(c.x, c.y, h->x, h->y, board::adjacent_range)) return;
     if (t == 1 || t == 17 || t == 22) {
         c.card = 45;
         card_stats(g, c);
         c.color = 255;
-    } else if (t == 21 && skill_takes_weapon(g, 1) && !skill_has_target(g, 1)) {
-        // The master's first skill takes a weapon: the skill lesson brings one.
-        c.card = double(g.random().choose({81, 82}));
-        card_stats(g, c);
-        c.color = 12632256;
     } else if (t == 32 && c.x == h->x) {
         c.card = double(g.random().choose({81, 82}));
         card_stats(g, c);
         c.color = 12632256;
         // A card of the small board's outer columns has already removed
         // itself: its empty slot gets no pulse.
-        if (c.alive()) pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board);
+        if (c.alive())
+            pulse(g, c.xstart, c.ystart, "spr_cardface", 65535, 1, behind_board).on_board = true;
     }
 }
 
@@ -94,7 +104,10 @@ namespace {
 
 // What a release next to the hero does at a step of the tutorial that it
 // moves on: clear the pulses first, heal the hero, point at what the next
-// step talks about.
+// step talks about. The second level's neighbour pulses go with the tap
+// that takes their lesson: only three of the four neighbours carry one, and
+// a tap on the fourth would leave them glowing on cards the hero has moved
+// away from.
 struct TapLesson {
     int step;
     bool clears;
@@ -114,8 +127,11 @@ void mark_bad_count(Game& g) {
 void mark_good_count(Game& g) {
     pulse(g, 784, 1168, "spr_tutobox", 65535);
 }
+// The mana caption's panel is drawn 14 px above its place, over the mana
+// bar: the pulse grows between the two, or the bar would hide it.
 void mark_mana(Game& g) {
-    if (obj_manacap* m = g.first<obj_manacap>()) pulse(g, m->x, m->y - 14, "spr_manacap", 65535);
+    if (obj_manacap* m = g.first<obj_manacap>())
+        pulse(g, m->x, m->y - 14, "spr_tutomana", 65535, 1, mana_pulse_depth);
 }
 void unlock_tutorial_done(Game& g) {
     achievement_unlock(g, 0);
@@ -126,7 +142,7 @@ constexpr TapLesson tap_lessons[] = {
     {8, true, false, nullptr},          {10, true, true, point_at_pile},
     {11, false, false, nullptr},        {12, true, false, mark_bad_count},
     {13, true, false, mark_good_count}, {14, true, false, mark_quota_cyan},
-    {15, true, true, pulse_on_pile},    {20, false, false, mark_mana},
+    {15, true, true, pulse_on_pile},    {20, true, false, mark_mana},
     {24, false, false, nullptr},        {27, false, false, nullptr},
     {28, false, false, nullptr},        {29, false, false, nullptr},
     {30, false, false, nullptr},        {32, true, false, nullptr},
@@ -175,27 +191,30 @@ void tutorial_mark_neighbours(Game& g) {
         if (s.tutorial >= (first ? 5 : 20)) break;
         if (c->die > 0.5 || !c->next_to_hero() || (second && c->mov != 2)) continue;
         if (pulse_at(g, c->x, c->y)) continue;
-        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board);
+        vfx_clickme(g, c, c->x, c->y, pic(g, "spr_cardface"), 0, 65535, 1, 1, behind_board)
+            .on_board = true;
         s.tutorial += 1;
     }
 }
 
 void tutorial_hero_at_rest(Game& g, obj_player& h) {
     // The steps the hero's coming to rest moves on, and the pulse each puts
-    // on the hero: on its health value, or on the whole card.
+    // on the hero: a ring round its health value (the value's own disc is
+    // dark and would take no colour), or on the whole card.
     static const struct {
         int step;
         const char* picture;
         double dx, dy, colour, depth;
-    } lessons[] = {{6, "spr_valuedisc", -66, -84, 65535, -5},
-                   {9, "spr_valuedisc", -66, -84, 255, -5},
+    } lessons[] = {{6, "spr_tutoring", -66, -84, 65535, -5},
+                   {9, "spr_tutoring", -66, -84, 255, -5},
                    {25, "spr_cardface", 0, 0, 65535, behind_board}};
     GameState& s = g.gs;
     for (const auto& l : lessons)
         if (s.tutorial == l.step) {
             s.tutorial = l.step + 1;
             vfx_clickme(g, &h, h.x + l.dx, h.y + l.dy, pic(g, l.picture), 0, l.colour, 1, 1,
-                        l.depth);
+                        l.depth)
+                .on_board = true;
             return;
         }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fx/pickups.h"
+#include "fx/vfx_clickme.h"
 #include "fx/vfx_lasting.h"
 #include "level/board.h"
 #include "level/card_look.h"
@@ -70,6 +71,9 @@ void pan_board(Game& g, obj_player& h) {
         c->xgoact += dx;
         c->xst += dx;
     }
+    // The tutorial's pulses on the hero and the cards stay on what they mark.
+    for (obj_vfx_clickme* p : g.all<obj_vfx_clickme>())
+        if (p->on_board) p->x += dx;
 }
 
 } // namespace

@@ -68,8 +68,10 @@ void start_map(Game& g) {
     s.options = 0;
     start_music(g, "m_menu");
     analytics_resource(g, "source", "Engagement", 1, "CEngagement", engagement_item(g.screen()));
+    // The bubble opens upward from the collection button (200, 1180): its
+    // tail ends on the button's upper edge, the bubble just above the bar.
     if (s.levelcomplete[1] > 0.5)
-        map_help(g, 200, 1010, 1, "See here your collection of seen cards",
+        map_help(g, 200, 1112, 1, "See here your collection of seen cards",
                  "Mira aquí tu colección de cartas vistas");
 }
 

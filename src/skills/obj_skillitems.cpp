@@ -10,7 +10,10 @@ void obj_skillitems::create() {
 }
 
 void obj_skillitems::step() {
-    if (gs().heros < 0.5 && gs().life <= 10)
+    // Not while the tutorial still keeps the items out of reach (before the
+    // end of its first level's lessons): the hint would name what cannot
+    // be used yet, and it is shown only once.
+    if (gs().heros < 0.5 && gs().life <= 10 && gs().tutorial > 15)
         help_message(game(), "You can use items to heal yourself", "Puedes usar items para curarte",
                      x - 20, y);
 }

@@ -138,8 +138,15 @@ void obj_skills::released() {
     // tutorial at "use the skill" for good: move on.
     // It is put down again, or the hero could not step anywhere until the
     // player found out how to cancel it.
-    if (s.tutorial == 23 && s.skill == 1 && pos == 1 && !skill_has_target(g, 1)) {
-        s.tutorial = 24;
+    // Before the lesson ("15 mana allows a skill" with the master and no
+    // weapon yet on the board) it is put down the same way and the tap is
+    // refused: a newcomer who tries the skill early can still step on.
+    const bool early = s.tutorial == 21;
+    if ((early || s.tutorial == 23) && s.skill == 1 && pos == 1 && !skill_has_target(g, 1)) {
+        if (early)
+            g.audio().play("s_error", false, 1, 1);
+        else
+            s.tutorial = 24;
         s.skill = 0;
         skill_unmark_all(g);
         col2 = eng::c_yellow;

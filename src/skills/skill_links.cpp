@@ -92,7 +92,10 @@ void clear_pulses(Game& g) {
 }
 
 void tutorial_pointer(Game& g, double x, double y) {
-    show_pointer(g, x, y);
+    // The hand on the skill button: in front of the skill bar (behind it, the
+    // button hid all but its wrist), its fingertip on the button's upper edge.
+    obj_vfx_pointer& p = show_pointer(g, x, y - 40);
+    p.depth = -1300;
 }
 void remove_tutorial_pointer(Game& g) {
     remove_pointers(g);

@@ -18,6 +18,8 @@ number=12
 number=13
 [spr_odd]
 number=14
+[spr_fakegold]
+number=15
 )";
 
 const char* stats = R"([spr_beast]
@@ -40,6 +42,9 @@ effect="heal"
 caption=13
 effect="creature"
 typeeffect="sleepy"
+[spr_fakegold]
+caption=22
+effect="mimic"
 )";
 
 CardData read(ScriptRunner& r, int card) {
@@ -112,6 +117,8 @@ TEST(CardStats, WhileTheTutorialRunsWhatHurtsHitsAtTheDeckRuleShare) {
         {10, 34, 4},  // up to the last step
         {10, 35, 10}, // a finished (or skipped) tutorial: the printed value
         {13, 1, 2},   // an unlisted trap (5) too
+        {15, 1, 9},   // a mimic bites like the creature it is: 40 % of 22
+        {15, 35, 22}, // and in full once the tutorial is over
         {11, 1, 10},  // bosses keep their health
         {12, 1, 13},  // potions their value
     };

@@ -259,3 +259,28 @@ TEST_F(MapGame, FiveLevelsInARowDealRealCards) {
         EXPECT_EQ(s().lastcard[1], 1);
     }
 }
+
+// Once the run's first level is won the map points out the collection
+// button: the bubble's tail ends on that button (it pointed at the map's
+// nodes above it), and the bubble stays clear of the bottom bar's buttons.
+TEST_F(MapGame, TheCollectionHintPointsAtTheCollectionButton) {
+    make();
+    s().levelcomplete[1] = 1;
+    open_map();
+    r->frames(60);
+    obj_helpmsj* hint = nullptr;
+    for (obj_helpmsj* m : g().all<obj_helpmsj>())
+        if (m->en == "See here your collection of seen cards") hint = m;
+    ASSERT_NE(hint, nullptr);
+    obj_cardsinfo* button = g().first<obj_cardsinfo>();
+    ASSERT_NE(button, nullptr);
+    // The tail is drawn turned down (the bubble opens upward) from y - 75 x
+    // its height scale, and its point ends 36 px below that.
+    const double tip_y = hint->y - 75 * hint->yscale + 36;
+    EXPECT_TRUE(button->hit(hint->x, tip_y) || button->hit(hint->x, tip_y + 12))
+        << "the tail ends at " << hint->x << "," << tip_y << ", the button stands at " << button->x
+        << "," << button->y;
+    double l, t, rr, b;
+    hint->box(l, t, rr, b);
+    EXPECT_LE(b, 1090) << "the bubble covers the bottom bar";
+}

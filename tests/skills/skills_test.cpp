@@ -1,4 +1,5 @@
 // Skill buttons and the eighteen skills, played on a real level board.
+#include "fx/obj_vfx_pointer.h"
 #include "level/moves_fixture.h"
 #include "skill_fixture.h"
 #include "skills/card_skills.h"
@@ -534,6 +535,50 @@ TEST(SkillTutorial, AFirstSkillWithNothingToTakeItDoesNotHoldTheTutorial) {
     b.tap(right_x, hy);
     b.settle(60);
     EXPECT_EQ(b.hero().x, right_x) << "the hero steps on";
+}
+
+// The hand of "tap a skill" is drawn in front of the skill bar (behind it,
+// the button hid all but its wrist), over the first skill's button.
+TEST(SkillTutorial, TheHandOnTheFirstSkillIsInFrontOfTheBar) {
+    Board b("tuto_hand");
+    b.open("spr_warrior");
+    b.clear_board();
+    b.lay(right_x, hy, "creature", 3);
+    b.s().tutorial = 21;
+    b.s().mana = 15;
+    b.r.frames(2);
+    ASSERT_EQ(b.s().tutorial, 22);
+    std::vector<obj_vfx_pointer*> hands = b.g().all<obj_vfx_pointer>();
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_LT(hands[0]->depth, b.button(1).depth) << "drawn in front of the button";
+    EXPECT_NEAR(hands[0]->x, b.button(1).x, 1);
+    EXPECT_LT(hands[0]->y, b.button(1).y) << "pointing down at it from above its centre";
+}
+
+// While the master's skill lesson waits for a weapon, the next card dealt
+// anywhere brings one (a card dealt during play leaves from the pile, out of
+// the hero's reach). His first skill tried before that is refused and put
+// down again, so that the hero can still step on.
+TEST(SkillTutorial, TheMastersLessonBringsAWeaponAndAnEarlySkillIsPutDown) {
+    Board b("tuto_master_bring");
+    b.open("spr_master");
+    b.clear_board();
+    b.lay(right_x, hy, "creature", 3);
+    b.s().tutorial = 21;
+    b.s().mana = 15;
+    b.settle(40);
+    b.forget_sounds();
+    b.tap_skill(1);
+    EXPECT_EQ(b.s().skill, 0) << "nothing to take: put down again";
+    EXPECT_GE(Board::count(b.sounds(), "s_error"), 1);
+    EXPECT_EQ(b.s().tutorial, 21);
+    b.tap(right_x, hy);
+    b.settle(60);
+    EXPECT_EQ(b.hero().x, right_x) << "the hero steps on";
+    int weapons = 0;
+    for (auto* c : b.g().all<obj_card>())
+        if (c->die < 0.5 && (c->effect == "sword" || c->effect == "axe")) ++weapons;
+    EXPECT_EQ(weapons, 1) << "the card dealt by that step is a weapon for the lesson";
 }
 
 // Targeted skills on a boss next to the hero (a far one for the long shot).
