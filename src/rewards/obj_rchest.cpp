@@ -147,10 +147,13 @@ void obj_rchest::draw() {
         d.colour = gold ? eng::make_colour_rgb(255, 214, 64) : eng::c_white;
         draw_text_outline(g, x, y + 96, t, 2, outline, 10);
         if (s.item[4] < price) {
+            // Above the lid: below the price stand the key counter and the
+            // key purchase with its coins.
             d.font = "fnt_small";
+            d.valign = eng::VAlign::bottom;
             d.colour = eng::make_colour_rgb(255, 160, 140);
             d.alpha = alpha * 0.9;
-            draw_text_outline(g, x, y + 136, en ? "Not enough keys" : "Faltan llaves", 2, outline,
+            draw_text_outline(g, x, y - 118, en ? "Not enough keys" : "Faltan llaves", 2, outline,
                               8);
         }
     }

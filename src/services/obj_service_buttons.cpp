@@ -77,7 +77,8 @@ std::string ServiceButton::notice_text() const {
 
 void obj_gplogin::create() {
     picture = engine().pictures().number("spr_gplogin");
-    if (!game().services().signed_in())
+    // Only where there is a service to sign in to (not on the desktop).
+    if (game().services().available() && !game().services().signed_in())
         help_msj(game(), x, y, 1, 1, 1, 0,
                  "Login to Play Services to#unlock achievements and leaderboards",
                  "Has login en Play Services#para desbloquear los logros y los marcadores");

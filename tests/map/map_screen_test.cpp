@@ -4,6 +4,7 @@
 #include "level/obj_card.h"
 #include "level/obj_player.h"
 #include "map_fixture.h"
+#include "screens/help_msj.h"
 #include "screens/obj_cursor.h"
 #include "screens/obj_golev.h"
 
@@ -283,4 +284,7 @@ TEST_F(MapGame, TheCollectionHintPointsAtTheCollectionButton) {
     double l, t, rr, b;
     hint->box(l, t, rr, b);
     EXPECT_LE(b, 1090) << "the bubble covers the bottom bar";
+    // No sign-in hint beside it where there is no game service (the desktop).
+    EXPECT_FALSE(
+        help_msj_seen(g(), "Login to Play Services to#unlock achievements and leaderboards"));
 }
