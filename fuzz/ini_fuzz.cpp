@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ini.h"
 
@@ -15,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::IniFile f = eng::IniFile::parse(text);
     for (const auto& sec : f.section_names()) {
         if (!f.section_exists(sec)) std::abort();
-        for (const auto& key : f.keys(sec)) {
+        f.each(sec, [&f, &sec](std::string_view key, std::string_view) {
             if (!f.key_exists(sec, key)) std::abort();
             (void)f.read_real(sec, key, 0);
-        }
+        });
     }
     // Changing a file that came from garbage works as on a clean one.
     f.write_real("cuant", "cuant", 3);
@@ -33,8 +34,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // and the text read back is written the same.
     const std::string written = f.text();
     eng::IniFile again = eng::IniFile::parse(written);
-    for (const auto& sec : f.section_names())
-        if (again.keys(sec) != f.keys(sec) || again.values(sec) != f.values(sec)) std::abort();
+    // Keys and values are compared where they stand, without copies (the
+    // allocations cost most of the time under the address checker); the
+    // copying lists are checked on the section the edits touched. The list
+    // lives on from input to input, so it is not regrown for each one.
+    static std::vector<std::string_view> was;
+    for (const auto& sec : f.section_names()) {
+        was.clear();
+        f.each(sec, [](std::string_view key, std::string_view value) {
+            was.push_back(key);
+            was.push_back(value);
+        });
+        std::size_t at = 0;
+        again.each(sec, [&at](std::string_view key, std::string_view value) {
+            if (at + 2 > was.size() || was[at] != key || was[at + 1] != value) std::abort();
+            at += 2;
+        });
+        if (at != was.size()) std::abort();
+    }
+    if (again.keys("data") != f.keys("data") || again.values("data") != f.values("data"))
+        std::abort();
     if (again.text() != written) std::abort();
     if (again.read_real("cuant", "cuant", 0) != 3 || again.read_string("data", key, "") != value)
         std::abort();

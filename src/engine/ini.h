@@ -38,6 +38,14 @@ class IniFile {
     std::vector<std::string> keys(std::string_view section) const;
     // The values of a section's keys, in the order keys() gives them.
     std::vector<std::string> values(std::string_view section) const;
+    // Calls fn(key, value) for each key of a section, in file order, without
+    // copying either; they stay valid until the file is next changed.
+    template <class Fn> void each(std::string_view section, Fn&& fn) const {
+        const std::size_t s = section_at(section);
+        if (s == npos) return;
+        for (std::uint32_t i = sections_[s].first; i != none; i = entries_[i].next)
+            fn(view(entries_[i].key), view(entries_[i].value));
+    }
 
     void write_real(std::string_view section, std::string_view key, double value);
     void write_string(std::string_view section, std::string_view key, std::string_view value);
@@ -55,34 +63,66 @@ class IniFile {
     static constexpr std::size_t max_file_bytes = 8u << 20;
 
   private:
-    struct Entry {
-        std::string key;
-        std::string value; // raw stored text, unescaped
-        bool quoted = false;
+    // Every name and value is kept once, in store_: a loaded file's own text
+    // (quoted text is unescaped where it stands, which only shortens it),
+    // followed by what later writes add. Entries and sections refer to their
+    // text by place and size, so a load makes a handful of allocations
+    // whatever the number of keys.
+    struct Span {
+        std::uint32_t at = 0, size = 0;
     };
-    // Names are found through an open-addressing table of positions (plus
-    // one; 0 is a free slot) in one flat array, so a look-up takes the same
-    // time however large the file, and neither a look-up nor a load makes an
-    // allocation per name. A handful of names is simply scanned.
-    using Slots = std::vector<std::uint32_t>;
-    struct Section {
-        std::string name;
-        std::vector<Entry> entries;
-        Slots slots;
-    };
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
     static constexpr std::size_t npos = std::size_t(-1);
+    struct Entry {
+        Span key;
+        Span value;            // unescaped
+        std::uint32_t section; // index in sections_; none once deleted
+        std::uint32_t next;    // the section's next entry, none at its end
+        bool quoted;
+    };
+    // A section's entries are chained in file order through Entry::next.
+    struct Section {
+        Span name;
+        std::uint32_t first = none, last = none;
+        std::uint32_t count = 0;
+    };
+    // Names are found through open-addressing tables of positions (plus
+    // one; 0 is a free slot) in one flat array: one for the sections, one
+    // for every key of the file (hashed with its section). A look-up takes
+    // the same time however large the file and makes no allocation. A
+    // handful of names is simply scanned.
+    using Slots = std::vector<std::uint32_t>;
+
+    std::string_view view(Span s) const { return std::string_view(store_.data() + s.at, s.size); }
+    // The place of text that already stands in store_.
+    Span span_in(std::string_view s) const;
+    // Adds text to the end of store_.
+    Span keep(std::string_view s);
     std::size_t section_at(std::string_view section) const;
-    static std::size_t entry_at(const Section& sec, std::string_view key);
+    // hash: the key's entry_hash when the caller has it, npos otherwise.
+    std::size_t entry_at(std::size_t section, std::string_view key, std::size_t hash = npos) const;
     const Entry* find(std::string_view section, std::string_view key) const;
-    // Enters the last entry of sec into its table.
-    static void add_entry_slot(Section& sec);
-    Section& section_for_write(std::string_view section);
-    void set(std::string_view section, std::string_view key, std::string value, bool quoted);
+    std::size_t add_section(Span name);
+    void add_entry(std::size_t section, Span key, Span value, bool quoted, std::size_t hash = npos);
+    void place_entry_slot(std::size_t at, std::size_t hash);
+    void rebuild_entry_slots();
+    void rebuild_section_slots();
+    std::size_t section_for_write(std::string_view section);
+    void set(std::string_view section, std::string_view key, std::string_view value, bool quoted);
+    // Rewrites store_ and entries_ without what deletes and rewrites left
+    // behind, once that is more than what is in use.
+    void compact_if_worth_it();
     void load_text(std::string_view text);
 
-    std::string path_;
+    std::vector<char> store_;
+    std::vector<Entry> entries_; // in the order they were made, deleted ones too
     std::vector<Section> sections_;
+    Slots entry_slots_;
     Slots section_slots_;
+    std::size_t entry_slots_used_ = 0; // live and deleted marks
+    std::size_t dead_bytes_ = 0;       // of store_, no longer referred to
+    std::size_t dead_entries_ = 0;
+    std::string path_;
     bool dirty_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/ini.h"
@@ -131,6 +132,73 @@ TEST(Ini, ManyKeysAndSectionsStayFoundThroughDeletes) {
         EXPECT_EQ(g.keys("s0").size(), 201u);
         EXPECT_EQ(g.keys("s0").back(), "0");
     }
+}
+
+// A file that is rewritten and pruned for a long time (a profile over a long
+// session) keeps exactly what was last written, in order, however often its
+// text is reorganised underneath, for longer and shorter values alike.
+TEST(Ini, LongChurnKeepsWhatWasLastWritten) {
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    std::vector<std::pair<std::string, Keys>> model = {{"a", {}}, {"b", {}}, {"c", {}}};
+    IniFile f = IniFile::parse("[a]\nx=1\n[b]\n[c]\ny=\"two\"\n");
+    model[0].second = {{"x", "1"}};
+    model[2].second = {{"y", "two"}};
+    const auto find = [&model](const std::string& sec) {
+        return std::find_if(model.begin(), model.end(), [&](auto& s) { return s.first == sec; });
+    };
+    for (int i = 0; i < 6000; ++i) {
+        std::string sec(1, char('a' + i % 4));
+        std::string key = "k";
+        key += std::to_string(i * 7 % 60);
+        auto in = find(sec);
+        if (in == model.end() && i % 11 != 0 && i % 997 != 0) {
+            model.push_back({sec, {}}); // a write makes the section
+            in = model.end() - 1;
+        }
+        if (in == model.end()) {
+            f.key_delete(sec, key);
+            f.section_delete(sec);
+            continue;
+        }
+        Keys& keys = in->second;
+        auto at = std::find_if(keys.begin(), keys.end(), [&](auto& kv) { return kv.first == key; });
+        if (i % 11 == 0) {
+            f.key_delete(sec, key);
+            if (at != keys.end()) keys.erase(at);
+        } else if (i % 997 == 0) {
+            f.section_delete(sec);
+            model.erase(in);
+        } else {
+            // Values grow and shrink, so some take the old place and some do not.
+            std::string value(std::size_t(i % 37 + (i / 500) * 3), char('a' + i % 26));
+            f.write_string(sec, key, value);
+            if (at != keys.end())
+                at->second = value;
+            else
+                keys.push_back({key, value});
+        }
+    }
+    for (const IniFile& g : {f, IniFile::parse(f.text())}) {
+        std::vector<std::string> names;
+        for (auto& [name, keys] : model) {
+            names.push_back(name);
+            std::vector<std::string> want_keys, want_values;
+            for (auto& [k, v] : keys) {
+                want_keys.push_back(k);
+                want_values.push_back(v);
+            }
+            EXPECT_EQ(g.keys(name), want_keys) << name;
+            EXPECT_EQ(g.values(name), want_values) << name;
+        }
+        EXPECT_EQ(g.section_names(), names);
+    }
+    // The text is what a writer makes of the model: numbers plain, strings quoted.
+    std::string text;
+    for (auto& [name, keys] : model) {
+        text += "[" + name + "]\n";
+        for (auto& [k, v] : keys) text += k + "=" + (k == "x" ? v : "\"" + v + "\"") + "\n";
+    }
+    EXPECT_EQ(f.text(), text);
 }
 
 TEST(Ini, NumbersRoundTripExactly) {
