@@ -80,11 +80,6 @@ static int run_game(int argc, char** argv) {
     }
     game.start();
     const bool timing = std::getenv("DECKWOOD_TIMING") != nullptr;
-    if (timing) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                        .count();
-        std::fprintf(stderr, "deckwood: ready in %.0f ms\n", ms);
-    }
 
     // A fixed step of 60 frames a second. After a stall, at most a few frames
     // are caught up (drawing only the last) and the rest of the time is dropped.
@@ -116,6 +111,13 @@ static int run_game(int argc, char** argv) {
         drawn_frame(game, window, audio);
         owed -= step;
         ++drawn;
+        if (timing && drawn == 1) {
+            // Ready means the start screen's first whole frame is on screen.
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
+            std::fprintf(stderr, "deckwood: ready in %.0f ms\n", ms);
+        }
         // Achievements reached in play are written here, between frames,
         // every ten seconds or so (and at every profile save and at the end).
         if (drawn % 600 == 0 && game.services().unsaved()) game.services().flush();
