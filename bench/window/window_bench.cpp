@@ -54,7 +54,9 @@ double median(std::vector<double> v) {
 
 // Runs in a process of its own: the game in its window, set up on a scene,
 // then `frames` drawn frames as fast as they come. Prints one line:
-// "cpu_us=... ready_ms=...".
+// "cpu_us=... ready_ms=... ready_at_ns=...", the last the steady clock's
+// reading when the first frame was shown (the parent counts it from the
+// fork, as the floor's start-up is counted).
 int run_scene(const std::string& scene, int frames, const std::string& shot,
               std::chrono::steady_clock::time_point t0) {
     GameOptions opt;
@@ -73,6 +75,7 @@ int run_scene(const std::string& scene, int frames, const std::string& shot,
     parts.audio = &audio;
     parts.device = &window.device();
     double ready_ms = 0;
+    long long ready_at_ns = 0;
     double cpu_us = 0;
     {
         Game game(parts, opt);
@@ -80,8 +83,10 @@ int run_scene(const std::string& scene, int frames, const std::string& shot,
         eng::Input& in = game.input();
         window.pump(in);
         drawn_frame(game, window, audio);
-        ready_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                       .count();
+        const auto shown = std::chrono::steady_clock::now();
+        ready_ms = std::chrono::duration<double, std::milli>(shown - t0).count();
+        ready_at_ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(shown.time_since_epoch()).count();
         const bool level = scene == "level9" || scene == "level15";
         const bool wide = scene == "level15";
         if (level) {
@@ -120,7 +125,7 @@ int run_scene(const std::string& scene, int frames, const std::string& shot,
     }
     audio.stop_all();
     std::filesystem::remove_all(dir);
-    std::printf("cpu_us=%.1f ready_ms=%.1f\n", cpu_us, ready_ms);
+    std::printf("cpu_us=%.1f ready_ms=%.1f ready_at_ns=%lld\n", cpu_us, ready_ms, ready_at_ns);
     return 0;
 }
 
@@ -131,6 +136,7 @@ struct Run {
     std::string out;
     double wall_ms = 0;
     double peak_mb = 0;
+    std::chrono::steady_clock::time_point spawned; // just before the fork
 };
 
 // Runs a program with its arguments (no shell) and extra environment.
@@ -139,6 +145,7 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     int fd[2];
     if (pipe(fd) != 0) return r;
     auto t0 = std::chrono::steady_clock::now();
+    r.spawned = t0;
     pid_t pid = fork();
     if (pid == 0) {
         dup2(fd[1], 1);
@@ -328,7 +335,13 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ms.push_back(field(r.out, "cpu_us=") / 1000);
-            ready.push_back(field(r.out, "ready_ms="));
+            // From the fork to the first frame shown: loading the program and
+            // its libraries counts, as it does in the floor's start-up.
+            const double at_ns = field(r.out, "ready_at_ns=");
+            const double spawned_ns = double(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(r.spawned.time_since_epoch())
+                    .count());
+            ready.push_back(at_ns > 0 ? (at_ns - spawned_ns) / 1e6 : field(r.out, "ready_ms="));
             peak.push_back(r.peak_mb);
         }
         s.ms = median(ms);
