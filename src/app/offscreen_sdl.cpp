@@ -4,15 +4,20 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/offscreen.h"
 
+sdl::Offscreen* draw_offscreen(Game& g) {
+    sdl::Offscreen* off = sdl::shared_offscreen(g.data_dir());
+    if (!off) return nullptr;
+    eng::Canvas* before = &g.canvas();
+    g.set_canvas(&off->canvas());
+    g.render();
+    g.set_canvas(before);
+    return off;
+}
+
 void install_offscreen_screenshots() {
     ScriptRunner::screenshot_hook() = [](Game& g, const std::string& file) {
-        sdl::Offscreen* off = sdl::shared_offscreen(g.data_dir());
-        if (!off) return false;
-        eng::Canvas* before = &g.canvas();
-        g.set_canvas(&off->canvas());
-        g.render();
-        g.set_canvas(before);
-        return off->save_png(file);
+        sdl::Offscreen* off = draw_offscreen(g);
+        return off && off->save_png(file);
     };
 }
 

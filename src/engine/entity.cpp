@@ -1,6 +1,5 @@
 #include "engine/entity.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,25 +25,17 @@ void Entity::bbox(double& l, double& t, double& r, double& b) const {
         t = b = y;
         return;
     }
-    double x1 = x - p->xorig * xscale, x2 = x + (p->width - p->xorig) * xscale;
-    double y1 = y - p->yorig * yscale, y2 = y + (p->height - p->yorig) * yscale;
-    l = std::min(x1, x2);
-    r = std::max(x1, x2);
-    t = std::min(y1, y2);
-    b = std::max(y1, y2);
+    // Worked out in one go (the pointer asks every entity every frame).
+    l = x - p->xorig * xscale, r = x + (p->width - p->xorig) * xscale;
+    t = y - p->yorig * yscale, b = y + (p->height - p->yorig) * yscale;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
 }
 
 bool Entity::hit(double px, double py) const {
-    // The pointer asks every entity every frame: the box is worked out here
-    // in one go rather than through bbox.
     if (picture < 0) return false;
-    const Picture* p = engine_->pictures().by_number(picture);
-    if (!p) return false;
-    const double sx = xscale, sy = yscale;
-    double l = x - p->xorig * sx, r = x + (p->width - p->xorig) * sx;
-    double t = y - p->yorig * sy, b = y + (p->height - p->yorig) * sy;
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    double l, t, r, b;
+    bbox(l, t, r, b);
     return r > l && b > t && px >= l && px < r && py >= t && py < b;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/offscreen.h"
 #include "fx/frame_art.h"
 #include "fx/obj_vfx_pointer.h"
 #include "fx/vfx_clickme.h"
@@ -274,12 +275,8 @@ namespace {
 // The pixels (0xRRGGBB) of the screen as drawn now, in a box of the canvas.
 std::vector<unsigned> drawn(Game& g, int x0, int y0, int x1, int y1) {
     std::vector<unsigned> px;
-    sdl::Offscreen* off = sdl::shared_offscreen(g.data_dir());
+    sdl::Offscreen* off = draw_offscreen(g);
     if (!off) return px;
-    eng::Canvas* before = &g.canvas();
-    g.set_canvas(&off->canvas());
-    g.render();
-    g.set_canvas(before);
     for (int y = std::max(0, y0); y < std::min(1280, y1); ++y)
         for (int x = std::max(0, x0); x < std::min(960, x1); ++x) px.push_back(off->pixel(x, y));
     return px;

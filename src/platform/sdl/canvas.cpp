@@ -229,8 +229,8 @@ SDL_Texture* Canvas::stretched(SDL_Texture* t, int w, int h) {
     // ordinary draw at that size, so the first frame of a screen gains.
     if (bytes > stretch_budget / 4) return nullptr;
     if (stretch_asked_.size() > 4096) stretch_asked_.clear();
-    const bool large = std::size_t(w) * std::size_t(h) * 4 >=
-                       std::size_t(std::max(0, area_.w)) * std::size_t(std::max(0, area_.h));
+    const bool large =
+        bytes >= std::size_t(std::max(0, area_.w)) * std::size_t(std::max(0, area_.h));
     const bool first_size = stretched_textures_.insert(t).second;
     if (++stretch_asked_[key] < 2 && !(large && first_size)) return nullptr;
     stretch_asked_.erase(key);
